@@ -1,0 +1,52 @@
+#include "tests/support/gl_test_context.h"
+
+GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        error_ = std::string("SDL_Init: ") + SDL_GetError();
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    window_ = SDL_CreateWindow("test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        error_ = std::string("SDL_CreateWindow: ") + SDL_GetError();
+        return;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window_);
+    if (!context) {
+        error_ = std::string("SDL_GL_CreateContext: ") + SDL_GetError();
+        return;
+    }
+    glewExperimental = GL_TRUE;
+    GLenum glewStatus = glewInit();
+    glGetError();  // glewInit leaves GL_INVALID_ENUM behind on core profiles
+    if (glewStatus != GLEW_OK) {
+        error_ = std::string("glewInit: ") + reinterpret_cast<const char*>(glewGetErrorString(glewStatus));
+        SDL_GL_DeleteContext(context);
+        return;
+    }
+    context_ = context;
+    glViewport(0, 0, width, height);
+}
+
+GlTestContext::~GlTestContext() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+std::vector<unsigned char> readPixelsRgba8(int x, int y, int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::vector<float> readPixelsRgbaFloat(int x, int y, int width, int height) {
+    std::vector<float> pixels(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_FLOAT, pixels.data());
+    return pixels;
+}
