@@ -1,0 +1,14 @@
+#pragma once
+// The one process-wide helper object that shaders, cameras and scenes keep a pointer to,
+// and the show's single source of random numbers.
+
+class DemoHelper {};
+
+// Created on first request and kept until the process ends.
+DemoHelper* helperInstance();
+
+// One uniform draw in [lo, hi) from a freshly seeded generator: values differ from run to run.
+double randomDouble(double lo, double hi);
+
+// Ends every frame; intentionally does nothing.
+void frameEndHook();

@@ -1,0 +1,5 @@
+#include "runtime/demo_state.h"
+
+bool useDataPack = false;
+bool usePackedResources = false;
+std::string decompressedPackPath;
