@@ -128,6 +128,16 @@ bool openDevice() {
     return true;
 }
 
+// A frame count of the stream, as bytes (the only position mode offered).
+template <typename FrameCount>
+std::uint64_t framesInBytes(HSTREAM handle, std::uint32_t mode, FrameCount frames) {
+    DeviceLock lock;
+    const Stream* stream = findStream(handle);
+    if (!stream) return audioPositionFailed;
+    if (mode != BASS_POS_BYTE) return fail(audioNotSupported, audioPositionFailed);
+    return succeed(std::uint64_t{frames(*stream)} * decodedFrameBytes);
+}
+
 std::uint32_t readSamples(const Stream& stream, std::size_t frame, void* buffer, std::uint32_t bytes) {
     const std::size_t first = frame * decodedChannels;
     std::size_t count = std::min<std::size_t>(bytes / sizeof(std::int16_t), stream.samples.size() - first);
@@ -171,19 +181,11 @@ HSTREAM BASS_StreamCreateFile(bool fromMemory, const char* file, std::uint64_t o
 }
 
 std::uint64_t BASS_ChannelGetLength(HSTREAM handle, std::uint32_t mode) {
-    DeviceLock lock;
-    Stream* stream = findStream(handle);
-    if (!stream) return audioPositionFailed;
-    if (mode != BASS_POS_BYTE) return fail(audioNotSupported, audioPositionFailed);
-    return succeed(std::uint64_t{stream->frameCount()} * decodedFrameBytes);
+    return framesInBytes(handle, mode, [](const Stream& stream) { return stream.frameCount(); });
 }
 
 std::uint64_t BASS_ChannelGetPosition(HSTREAM handle, std::uint32_t mode) {
-    DeviceLock lock;
-    Stream* stream = findStream(handle);
-    if (!stream) return audioPositionFailed;
-    if (mode != BASS_POS_BYTE) return fail(audioNotSupported, audioPositionFailed);
-    return succeed(std::uint64_t{stream->playedFrames()} * decodedFrameBytes);
+    return framesInBytes(handle, mode, [](const Stream& stream) { return stream.playedFrames(); });
 }
 
 bool BASS_ChannelSetPosition(HSTREAM handle, std::uint64_t position, std::uint32_t mode) {

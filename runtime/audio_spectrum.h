@@ -14,14 +14,14 @@ constexpr int spectrumBands = spectrumPoints / 2;
 
 class SpectrumAnalyzer {
 public:
+    SpectrumAnalyzer();
+
     // False when the transform could not be set up; analyse must not be called then.
     bool ready() const { return transform_ != nullptr; }
 
     // Mixes up to 1024 frames to mono (missing frames count as silence), applies the window and
     // writes 512 magnitudes, index 0 the lowest band.
     void analyse(const std::int16_t* frames, std::size_t frameCount, float* bands);
-
-    SpectrumAnalyzer();
 
 private:
     struct TransformFreer {

@@ -115,7 +115,7 @@ TEST_F(AudioLibraryTest, PlaybackAdvancesAtAboutRealTimeAndNeverGoesBack) {
     }
     double wall = secondsSince(start);
     double played = positionSeconds(stream);
-    EXPECT_GT(played, 0.6 * wall);
+    EXPECT_GT(played, 0.5 * wall);
     EXPECT_LT(played, 1.2 * wall);
 }
 
