@@ -1,0 +1,14 @@
+#pragma once
+// Decodes a whole audio file into the one sample format the audio layer plays and analyses.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int decodedSampleRate = 44100;
+constexpr int decodedChannels = 2;
+constexpr int decodedFrameBytes = decodedChannels * static_cast<int>(sizeof(std::int16_t));
+
+// Every sample of the file as interleaved 16-bit stereo at 44.1 kHz, or nothing when the file
+// is missing, not audio or damaged (a cut-off file fails on its broken last packet or index).
+std::optional<std::vector<std::int16_t>> decodeAudioFile(const std::string& path);
