@@ -1,0 +1,31 @@
+#pragma once
+// The byte layout of one sync track file: a little-endian int32 key count, then per key an
+// int32 row, a float32 value and an int8 interpolation type (9 bytes, no padding).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+enum KeyInterpolation : int { keyStep = 0, keyLinear = 1, keySmooth = 2, keyRamp = 3 };
+
+struct TrackKey {
+    std::int32_t row;
+    float value;
+    int type;
+};
+
+constexpr std::size_t trackKeyBytes = 9;
+
+struct TrackFileContents {
+    std::vector<TrackKey> keys;  // the complete keys present, never more than the declared count
+    bool damaged = false;        // no count, a negative count, or fewer keys than the count says
+};
+
+// Never reads past the data and never sizes anything from the declared count alone.
+TrackFileContents parseTrackFile(std::span<const unsigned char> data);
+
+std::string serializeTrackFile(std::span<const TrackKey> keys);
+
+// Makes the rows ascending and distinct, which the value lookup needs: a stable sort by row,
+// and of keys sharing a row the last one in file order stays. Returns whether anything changed.
+bool putKeysInRowOrder(std::vector<TrackKey>& keys);
