@@ -37,7 +37,7 @@ TrackFileContents parseTrackFile(std::span<const unsigned char> data) {
     return contents;
 }
 
-std::string serializeTrackFile(std::span<const TrackKey> keys) {
+std::string serializeTrackFile(const std::vector<TrackKey>& keys) {
     std::string out;
     out.reserve(4 + trackKeyBytes * keys.size());
     appendLittleEndian32(out, static_cast<std::uint32_t>(keys.size()));

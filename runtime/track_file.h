@@ -24,7 +24,7 @@ struct TrackFileContents {
 // Never reads past the data and never sizes anything from the declared count alone.
 TrackFileContents parseTrackFile(std::span<const unsigned char> data);
 
-std::string serializeTrackFile(std::span<const TrackKey> keys);
+std::string serializeTrackFile(const std::vector<TrackKey>& keys);
 
 // Makes the rows ascending and distinct, which the value lookup needs: a stable sort by row,
 // and of keys sharing a row the last one in file order stays. Returns whether anything changed.
