@@ -1,6 +1,5 @@
 #include "runtime/sync_player.h"
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "runtime/track_file.h"
+#include "runtime/track_keys.h"
 
 struct sync_track {
     std::string name;
@@ -54,18 +53,6 @@ void readTrackFile(sync_track& track, const std::string& path) {
         std::fprintf(stderr, "Track file %s has keys out of row order or repeated rows: sorted by row, "
                              "the last key of a repeated row kept\n", path.c_str());
     track.keys = std::move(contents.keys);
-}
-
-double interpolate(const TrackKey& a, const TrackKey& b, double row) {
-    const double t = (row - a.row) / (static_cast<double>(b.row) - a.row);
-    const double difference = b.value - a.value;  // taken in single precision on purpose
-    switch (a.type) {
-        case keyStep: return a.value;
-        case keyLinear: return a.value + difference * t;
-        case keySmooth: return a.value + difference * t * t * (3 - 2 * t);
-        case keyRamp: return a.value + difference * t * t;
-        default: return 0.0;
-    }
 }
 
 }  // namespace
@@ -119,30 +106,7 @@ const sync_track* sync_get_track(sync_device* device, const char* name) {
 }
 
 double sync_track_value(const sync_track* track, double row) {
-    if (track == nullptr || track->keys.empty()) return 0.0;
-    const std::vector<TrackKey>& keys = track->keys;
-    // Compared as doubles so that no row, however large, goes through an int conversion.
-    const double wholeRow = std::floor(row);
-    std::size_t lo = 0;
-    std::size_t hi = keys.size();
-    std::size_t base = keys.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (keys[mid].row < wholeRow) {
-            lo = mid + 1;
-        } else if (keys[mid].row > wholeRow) {
-            hi = mid;
-        } else {
-            base = mid;
-            break;
-        }
-    }
-    if (base == keys.size()) {
-        if (lo == 0) return keys.front().value;
-        base = lo - 1;
-    }
-    if (base + 1 == keys.size()) return keys.back().value;
-    return interpolate(keys[base], keys[base + 1], row);
+    return track == nullptr ? 0.0 : trackValueAt(track->keys, row);
 }
 
 void sync_free_device(sync_device* device) {

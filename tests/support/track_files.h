@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/sync_player.h"
-#include "runtime/track_file.h"
+#include "runtime/track_keys.h"
 
 class TrackFiles {
 public:

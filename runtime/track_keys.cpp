@@ -1,7 +1,8 @@
-#include "runtime/track_file.h"
+#include "runtime/track_keys.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -12,6 +13,18 @@ std::uint32_t readLittleEndian32(const unsigned char* bytes) {
 
 void appendLittleEndian32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift & 0xFF));
+}
+
+double interpolate(const TrackKey& a, const TrackKey& b, double row) {
+    const double t = (row - a.row) / (static_cast<double>(b.row) - a.row);
+    const double difference = b.value - a.value;  // taken in single precision on purpose
+    switch (a.type) {
+        case keyStep: return a.value;
+        case keyLinear: return a.value + difference * t;
+        case keySmooth: return a.value + difference * t * t * (3 - 2 * t);
+        case keyRamp: return a.value + difference * t * t;
+        default: return 0.0;
+    }
 }
 
 }  // namespace
@@ -64,4 +77,30 @@ bool putKeysInRowOrder(std::vector<TrackKey>& keys) {
                keys.end());
     std::reverse(keys.begin(), keys.end());
     return true;
+}
+
+double trackValueAt(const std::vector<TrackKey>& keys, double row) {
+    if (keys.empty()) return 0.0;
+    // Compared as doubles so that no row, however large, goes through an int conversion.
+    const double wholeRow = std::floor(row);
+    std::size_t lo = 0;
+    std::size_t hi = keys.size();
+    std::size_t base = keys.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (keys[mid].row < wholeRow) {
+            lo = mid + 1;
+        } else if (keys[mid].row > wholeRow) {
+            hi = mid;
+        } else {
+            base = mid;
+            break;
+        }
+    }
+    if (base == keys.size()) {
+        if (lo == 0) return keys.front().value;
+        base = lo - 1;
+    }
+    if (base + 1 == keys.size()) return keys.back().value;
+    return interpolate(keys[base], keys[base + 1], row);
 }

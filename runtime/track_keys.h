@@ -1,6 +1,7 @@
 #pragma once
-// The byte layout of one sync track file: a little-endian int32 key count, then per key an
-// int32 row, a float32 value and an int8 interpolation type (9 bytes, no padding).
+// The keys of one sync track: their file layout, their order and the track's value at a row.
+// File layout: a little-endian int32 key count, then per key an int32 row, a float32 value and
+// an int8 interpolation type (9 bytes, no padding).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,3 +30,8 @@ std::string serializeTrackFile(const std::vector<TrackKey>& keys);
 // Makes the rows ascending and distinct, which the value lookup needs: a stable sort by row,
 // and of keys sharing a row the last one in file order stays. Returns whether anything changed.
 bool putKeysInRowOrder(std::vector<TrackKey>& keys);
+
+// The value at a fractional row: the first key's value before it, the last key's from it on,
+// between two keys by the interpolation type of the earlier one; 0.0 without keys.
+// Needs ascending distinct rows.
+double trackValueAt(const std::vector<TrackKey>& keys, double row);

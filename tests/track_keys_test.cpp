@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "runtime/track_file.h"
+#include "runtime/track_keys.h"
 
 namespace {
 
