@@ -86,6 +86,7 @@ sync_device* sync_create_device(const char* base) {
 }
 
 const sync_track* sync_get_track(sync_device* device, const char* name) {
+    if (device == nullptr || name == nullptr) return nullptr;
     std::printf("sync_get_track:%s\n", name);
     for (const auto& track : device->tracks) {
         if (track->name == name) {

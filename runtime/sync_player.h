@@ -10,7 +10,8 @@ struct sync_track;
 
 // Null when the base is null or absolute, or when memory runs out. Touches no file yet.
 sync_device* sync_create_device(const char* base);
-// The device's track of that name; a new one reads its file at once. Null when memory runs out.
+// The device's track of that name; a new one reads its file at once. Null when memory runs out
+// or without a device or name.
 const sync_track* sync_get_track(sync_device* device, const char* name);
 // 0.0 for a null track or a track without keys.
 double sync_track_value(const sync_track* track, double row);

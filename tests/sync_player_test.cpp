@@ -69,7 +69,8 @@ TEST(SyncTrackValue, FollowsTheKeysAndTheirInterpolation) {
     }
 }
 
-TEST(SyncTrackValue, NullTrackReadsZero) {
+TEST(SyncTrackValue, NullDeviceOrTrackReadsZero) {
+    EXPECT_EQ(sync_get_track(nullptr, "light_add"), nullptr);
     EXPECT_EQ(sync_track_value(nullptr, 12.0), 0.0);
 }
 
