@@ -1,0 +1,109 @@
+// The stand-in show's track files that the build writes for a 20-second song.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "runtime/part_selection.h"
+#include "runtime/render_params.h"
+#include "runtime/sync_tracks.h"
+#include "tests/support/output_capture.h"
+
+namespace {
+
+constexpr double songSeconds = 20.0;
+const std::string generator = CORVANEL_BINARY_DIR "/tools/tracks/make_standin_tracks";
+
+class StandinTracks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OutputCapture capture;
+        ASSERT_EQ(initSync("media/tracks/sync"), 0);
+        registerSyncTracks();
+        ASSERT_EQ(capture.err(), "") << "every track file is there and sound";
+    }
+    void TearDown() override { sync_free_device(syncDevice); }
+};
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+int runGenerator(const std::filesystem::path& dir, const std::string& seconds) {
+    const std::string command = generator + " " + dir.string() + " --song-seconds " + seconds + " 2>/dev/null";
+    return std::system(command.c_str());
+}
+
+}  // namespace
+
+TEST_F(StandinTracks, PartsRunZeroToSeventeenInOrderWithPartTimeFromEachStart) {
+    int part = -1;
+    double partStart = 0;
+    const double lastRow = songSeconds * syncRowsPerSecond;
+    for (double row = 0; row < lastRow; row += 0.25) {
+        readSyncTracks(row);
+        const int active = activePartFrom(SyncValues);
+        ASSERT_TRUE(active == part || active == part + 1) << "row " << row;
+        if (active != part) {
+            part = active;
+            partStart = row;
+        }
+        const double expected = (row - partStart) / syncRowsPerSecond;
+        ASSERT_NEAR(partTimeFrom(SyncValues), expected, 1.0 / syncRowsPerSecond) << "row " << row;
+    }
+    EXPECT_EQ(part, 17);
+}
+
+TEST_F(StandinTracks, ValuesStayInTheRangesTheShowUsesAndThePreRendersRun) {
+    bool titleCrossFades = false;
+    bool mirrorPreRenders = false;
+    for (double row = 0; row < songSeconds * syncRowsPerSecond; row += 0.5) {
+        readSyncTracks(row);
+        copySyncValues(SyncValues, RenderParams);
+        const int part = activePartFrom(SyncValues);
+        const float time = partTimeFrom(SyncValues);
+        const RenderParamRecord& p = RenderParams;
+        titleCrossFades |= part == 0 && p.crossfade > 0;
+        mirrorPreRenders |= part == 12 && p.crossfade > 0 && time > 5.0f;
+        ASSERT_GT(p.global_fov, 1.0f) << "row " << row;
+        ASSERT_LT(p.global_fov, 179.0f) << "row " << row;
+        ASSERT_GE(p.u_bloom_type, 0);
+        ASSERT_LE(p.u_bloom_type, 2);
+        ASSERT_GE(p.u_bloom_mix, 0.0f);
+        ASSERT_LE(p.u_bloom_mix, 1.0f);
+        ASSERT_GT(p.u_bloom_bright_factor, 0.0f) << "the bloom raises colour to 1 / this";
+        ASSERT_GT(p.focalLength, 0.0f);
+        ASSERT_GT(p.fstop, 0.0f);
+        ASSERT_GE(p.crossfade, 0.0f);
+        ASSERT_LE(p.crossfade, 1.0f);
+        for (float state : {p.pl1_state, p.pl2_state, p.pl3_state, p.pl4_state}) ASSERT_EQ(state, 1.0f);
+    }
+    EXPECT_TRUE(titleCrossFades);
+    EXPECT_TRUE(mirrorPreRenders);
+}
+
+TEST(StandinTrackGenerator, SameInputsGiveTheSameBytes) {
+    const auto dir = std::filesystem::temp_directory_path() / ("standin_tracks_" + std::to_string(::getpid()));
+    ASSERT_EQ(runGenerator(dir / "a", "20"), 0);
+    ASSERT_EQ(runGenerator(dir / "b", "20"), 0);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "a")) {
+        ++files;
+        EXPECT_EQ(contentsOf(entry.path()), contentsOf(dir / "b" / entry.path().filename())) << entry.path();
+        EXPECT_EQ(contentsOf(entry.path()), contentsOf("media/tracks" / entry.path().filename())) << entry.path();
+    }
+    EXPECT_EQ(files, 148u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StandinTrackGenerator, RefusesASongTooShortOrABadLength) {
+    const auto dir = std::filesystem::temp_directory_path() / ("standin_short_" + std::to_string(::getpid()));
+    for (const char* seconds : {"1", "0", "-5", "nan", "twenty"}) EXPECT_NE(runGenerator(dir, seconds), 0) << seconds;
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,68 @@
+#include "tools/tracks/show_script.h"
+
+const std::vector<RestingValue>& restingValues() {
+    static const std::vector<RestingValue> values{
+        {"bloom:bloom_type", 1},        {"bloom:bloom_mp_mix", 0.4f},    {"bloom:bloom_mp_bright", 1.0f},
+        {"bloom:bloom_mp_bright_th", 0.2f},
+        {"dof:focal_depth", 1.5f},      {"dof:focal_length", 4.0f},      {"dof:focal_stop", 2.0f},
+        {"camera:cam.z", -3.0f},        {"camera:global_fov", 45.0f},
+        {"postprocess:lens_dirt_amount", 0.3f},
+        {"tv_noise", 0.05f},
+        {"light:dir_light_x", -0.2f},   {"light:dir_light_y", -1.0f},    {"light:dir_light_z", -0.3f},
+        {"light:pl1_pos_x", 2.0f},      {"light:pl1_pos_y", 2.0f},       {"light:pl1_pos_z", 2.0f},
+        {"light:pl1_intensity", 1.0f},  {"light:pl1_state", 1.0f},
+        {"light:pl2_pos_x", -2.0f},     {"light:pl2_pos_y", 2.0f},       {"light:pl2_pos_z", 2.0f},
+        {"light:pl2_intensity", 1.0f},  {"light:pl2_state", 1.0f},
+        {"light:pl3_pos_x", 0.0f},      {"light:pl3_pos_y", 3.0f},       {"light:pl3_pos_z", -2.0f},
+        {"light:pl3_intensity", 1.0f},  {"light:pl3_state", 1.0f},
+        {"light:pl4_pos_x", 0.0f},      {"light:pl4_pos_y", 1.0f},       {"light:pl4_pos_z", 3.0f},
+        {"light:pl4_intensity", 1.0f},  {"light:pl4_state", 1.0f},
+    };
+    return values;
+}
+
+// Part 12 needs more than 5 s so that its cross-fade pre-render runs: with a 20 s song its
+// share of 8 in 25 gives it 6.4 s.
+const std::vector<ScriptedPart>& standinShow() {
+    static const std::vector<ScriptedPart> parts{
+        {"title", 1, {{"postprocess:crossfade", 0, 1}, {"intro:title_overlay", 1, 1},
+                      {"intro:logo_overlay", 0, 1}, {"intro:quillmoth_text", 1, 1},
+                      {"intro:presents_text", 0, 1}}},
+        {"laser balls", 1, {{"intro:wheels_blend", 0, 1}, {"intro:intro_num_balls", 4, 16},
+                            {"camera:cam.ry", 0, 30}}},
+        {"credits brastel", 1, {{"credz:credits_light_amount", 0, 1}, {"credz:credits_indices", 0, 0},
+                                {"camera:cam.rx", 10, 10}, {"camera:cam.ry", -20, 20}}},
+        {"credits pelk", 1, {{"credz:credits_light_amount", 0, 1}, {"credz:credits_indices", 1, 1}}},
+        {"credits drux", 1, {{"credz:credits_light_amount", 0, 1}, {"credz:credits_indices", 2, 2}}},
+        {"speakers", 1, {{"spkr:spkr_tv_overlay", 0.5f, 0.5f}, {"spkr:spkr_text_alpha", 0, 1},
+                         {"spkr:spkr_text_offset", 0, 1}, {"spkr:spkr_text_zoom", 1, 1},
+                         {"spkr:spkr_text_clip", 1, 1}, {"skull:skull_wf_alpha", 0.5f, 0.5f}}},
+        {"filler", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl1_intensity", 2, 2}}},
+        {"metaball on tv", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl4_intensity", 1.5f, 1.5f}}},
+        {"tv dot matrix", 1, {{"dotmatrix:dotmatrix_a1", 0, 1}, {"dotmatrix:dotmatrix_a2", 0.5f, 0.5f},
+                              {"dotmatrix:dotmatrix_a3", 1, 0}, {"postprocess:cracks", 0.2f, 0.2f}}},
+        {"skull", 1, {{"skull:skull_jaw_x_angle", 0, 15}, {"skull:mic_visibility", 1, 1},
+                      {"skull:mic_cam_z", -2, -2}, {"skull:skull_bg_mix", 0.5f, 0.5f},
+                      {"skull:skull_text_index", 1, 1}, {"skull:skull_wf_alpha", 0.7f, 0.7f}}},
+        {"microphone", 1, {{"mic:mic_rotation_y", 0, 360}, {"mic:mic_text_1_scale", 1, 1},
+                           {"mic:mic_text_2_scale", 1, 1}, {"mic:mic_texture_2", 1, 1},
+                           {"greets:greets_stripes_count", 8, 8}}},
+        {"greets", 1, {{"greets:greets_rotation", 0, 90}, {"greets:greets_texture_2", 1, 1},
+                       {"greets:greets_stripes_count", 12, 12}, {"postprocess:cracks", 0.3f, 0.3f},
+                       {"postprocess:slice", 0.2f, 0.2f}}},
+        {"mirror", 8, {{"postprocess:crossfade", 0, 1}, {"mirror:mirror_overlay_idx", 1, 1},
+                       {"mirror:mirror_alpha", 0.5f, 0.5f}}},
+        {"dancer room", 1, {{"dance:dance_mix_amount", 0.5f, 0.5f}, {"dance:dance_mesh_object2", 1, 1},
+                            {"dance:dance_rotate_y", 0, 180}, {"dance:dance_circle_1", 1, 1},
+                            {"dance:dance_text1_visible", 1, 1}, {"dance:dance_text_zpos", -2, -2},
+                            {"dance:dance_text_emissive", 1, 1}}},
+        {"spraycan", 1, {{"spraycan:spraycan_scale", 1, 1}, {"spraycan:spraycan_rot_acc", 1, 1},
+                         {"spraycan:spraycan_rot_y", 0, 360}, {"spraycan:spraycan_a1", 0.25f, 0.25f},
+                         {"spraycan:spraycan_a2", 0.5f, 0.5f}, {"spraycan:spraycan_a3", 0.75f, 0.75f},
+                         {"spraycan:spraycan_a4", 1, 1}}},
+        {"monitor", 1, {{"monitor:monitor_matrix", 1, 1}, {"monitor:monitor_row1_ang", 0, 45}}},
+        {"korrel intro", 1, {{"bloom:bloom_type", 2, 2}, {"bloom:bloom_mp_mix", 0.6f, 0.6f}}},
+        {"c64", 1, {{"fadetoblack", 0, 1}}},
+    };
+    return parts;
+}

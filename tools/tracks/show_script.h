@@ -1,0 +1,27 @@
+#pragma once
+// The stand-in show, part by part: what share of the song each part takes and the values its
+// tracks take. The scene work refines each part's values here.
+#include <vector>
+
+// A track moving from `from` at the part's start to `to` at its end (equal: it holds).
+struct TrackMove {
+    const char* track;
+    float from;
+    float to;
+};
+
+struct ScriptedPart {
+    const char* name;
+    double share;  // relative length; the song is divided among the parts by share
+    std::vector<TrackMove> moves;
+};
+
+// The value of a track in every part that does not move it; tracks not listed rest at 0.
+struct RestingValue {
+    const char* track;
+    float value;
+};
+
+const std::vector<RestingValue>& restingValues();
+// The eighteen parts in show order.
+const std::vector<ScriptedPart>& standinShow();

@@ -1,0 +1,27 @@
+#pragma once
+// Turns the show script into the keys of every sync track and writes the track files.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/track_keys.h"
+#include "tools/tracks/show_script.h"
+
+// Rows [first, end) of one part.
+struct PartRows {
+    int first;
+    int end;
+};
+
+// The parts laid over a song of that length by their shares; nothing when a part would get
+// fewer than two rows (its moves need a start and an end key).
+std::optional<std::vector<PartRows>> layOutParts(const std::vector<ScriptedPart>& parts, double songSeconds);
+
+// Keys of one track: a key at every part start, and for a moving value one more at the part's last row.
+std::vector<TrackKey> standinKeys(const std::string& track, const std::vector<ScriptedPart>& parts,
+                                  const std::vector<PartRows>& rows);
+
+// Writes "sync_<encoded name>.track" for each of the 148 tracks into outDir. Reports any
+// failure on standard error and returns false.
+bool writeStandinTracks(const std::filesystem::path& outDir, double songSeconds);
