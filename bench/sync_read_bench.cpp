@@ -15,7 +15,7 @@ namespace {
 
 std::atomic<long> allocations{0};
 
-constexpr double songRows = 20.0 * syncRowsPerSecond;
+constexpr double songRows = 20.0 * rowsPerSecond;
 
 // Registration prints a few lines per track; keep the benchmark's report readable.
 bool registerStandinTracksQuietly() {
@@ -34,7 +34,7 @@ bool registerStandinTracksQuietly() {
 
 void BM_ReadSyncTracks(benchmark::State& state) {
     // About 60 frames a second over the song, wrapping around.
-    const double rowsPerFrame = syncRowsPerSecond / 60.0;
+    const double rowsPerFrame = rowsPerSecond / 60.0;
     double row = 0;
     const long allocationsBefore = allocations.load();
     for (auto _ : state) {

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "runtime/audio_library.h"
-
-// Sync rows a second (1064 a minute).
-constexpr double rowsPerSecond = 17.733333333333334;
+#include "runtime/sync_grid.h"
 
 extern HSTREAM musicStream;
 extern float musicTime;

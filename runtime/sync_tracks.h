@@ -4,11 +4,10 @@
 #include <array>
 #include <glm/vec3.hpp>
 
+#include "runtime/sync_grid.h"
 #include "runtime/sync_player.h"
 
 constexpr int syncTrackCount = 148;
-// Rows of the sync grid per second of music.
-constexpr double syncRowsPerSecond = 17.733333333333334;
 
 // The value of every track at the last row read, converted to the type its readers use.
 // Fields are named after the track name behind the colon ("." turned into "_").

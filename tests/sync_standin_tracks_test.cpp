@@ -45,7 +45,7 @@ int runGenerator(const std::filesystem::path& dir, const std::string& seconds) {
 TEST_F(StandinTracks, PartsRunZeroToSeventeenInOrderWithPartTimeFromEachStart) {
     int part = -1;
     double partStart = 0;
-    const double lastRow = songSeconds * syncRowsPerSecond;
+    const double lastRow = songSeconds * rowsPerSecond;
     for (double row = 0; row < lastRow; row += 0.25) {
         readSyncTracks(row);
         const int active = activePartFrom(SyncValues);
@@ -54,8 +54,8 @@ TEST_F(StandinTracks, PartsRunZeroToSeventeenInOrderWithPartTimeFromEachStart) {
             part = active;
             partStart = row;
         }
-        const double expected = (row - partStart) / syncRowsPerSecond;
-        ASSERT_NEAR(partTimeFrom(SyncValues), expected, 1.0 / syncRowsPerSecond) << "row " << row;
+        const double expected = (row - partStart) / rowsPerSecond;
+        ASSERT_NEAR(partTimeFrom(SyncValues), expected, 1.0 / rowsPerSecond) << "row " << row;
     }
     EXPECT_EQ(part, 17);
 }
@@ -63,7 +63,7 @@ TEST_F(StandinTracks, PartsRunZeroToSeventeenInOrderWithPartTimeFromEachStart) {
 TEST_F(StandinTracks, ValuesStayInTheRangesTheShowUsesAndThePreRendersRun) {
     bool titleCrossFades = false;
     bool mirrorPreRenders = false;
-    for (double row = 0; row < songSeconds * syncRowsPerSecond; row += 0.5) {
+    for (double row = 0; row < songSeconds * rowsPerSecond; row += 0.5) {
         readSyncTracks(row);
         copySyncValues(SyncValues, RenderParams);
         const int part = activePartFrom(SyncValues);

@@ -9,7 +9,7 @@
 namespace {
 
 int rowAt(double seconds) {
-    return static_cast<int>(std::lround(seconds * syncRowsPerSecond));
+    return static_cast<int>(std::lround(seconds * rowsPerSecond));
 }
 
 TrackMove moveOf(const std::string& track, const ScriptedPart& part) {
@@ -66,7 +66,7 @@ std::vector<TrackKey> standinKeys(const std::string& track, const std::vector<Sc
         TrackMove move = moveOf(track, parts[p]);
         if (track == "time:active_part") move = {nullptr, static_cast<float>(p), static_cast<float>(p)};
         if (track == "time:current_part_time")
-            move = {nullptr, 0.0f, static_cast<float>((last - first) / syncRowsPerSecond)};
+            move = {nullptr, 0.0f, static_cast<float>((last - first) / rowsPerSecond)};
         if (move.from == move.to) {
             keys.push_back({first, move.from, keyStep});
         } else {
