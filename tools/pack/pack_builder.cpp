@@ -8,13 +8,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-fs::path sourceOf(const ManifestRow& row, const fs::path& sourceRoot) {
-    return row.isTexture ? sourceRoot / "texture" / row.name : sourceRoot / "files" / row.dir / row.name;
-}
-
 // Appends the row's file to the pack contents; returns "" or the problem.
 std::string appendSource(const ManifestRow& row, const fs::path& sourceRoot, std::string& contents) {
-    fs::path source = sourceOf(row, sourceRoot);
+    fs::path source = packSourcePath(row, sourceRoot);
     std::error_code error;
     std::uintmax_t size = fs::file_size(source, error);
     if (error) return source.string() + ": " + error.message();
@@ -39,6 +35,10 @@ std::string writePack(const std::string& compressed, const fs::path& outPack) {
     return "cannot write " + outPack.string();
 }
 }  // namespace
+
+fs::path packSourcePath(const ManifestRow& row, const fs::path& sourceRoot) {
+    return row.isTexture ? sourceRoot / "texture" / row.name : sourceRoot / "files" / row.dir / row.name;
+}
 
 std::string buildPack(const std::vector<ManifestRow>& rows, const fs::path& sourceRoot, const fs::path& outPack) {
     std::string contents;

@@ -8,6 +8,9 @@
 
 #include "tools/pack/pack_manifest.h"
 
+// Where the builder reads the row's file.
+std::filesystem::path packSourcePath(const ManifestRow& row, const std::filesystem::path& sourceRoot);
+
 // Returns "" on success, otherwise what went wrong; no pack is left behind then.
 std::string buildPack(const std::vector<ManifestRow>& rows, const std::filesystem::path& sourceRoot,
                       const std::filesystem::path& outPack);
