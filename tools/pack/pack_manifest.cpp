@@ -31,8 +31,9 @@ std::string checkRow(const std::vector<std::string>& columns, ManifestRow& row, 
     const std::string& folder = columns[1];
     if (table != "texture" && table != "file") return "unknown table \"" + table + "\"";
     row.isTexture = table == "texture";
-    if (row.isTexture && filesBegun) return "texture row after the first file row";
     if (row.isTexture && folder != "-") return "texture rows have no folder (\"-\")";
+    if (row.isTexture && filesBegun) return "texture row after the first file row";
+    if (!row.isTexture && folder == "-") return "file rows need a folder";
     if (!row.isTexture && !isPlainComponent(folder)) return "bad folder \"" + folder + "\"";
     row.dir = row.isTexture ? "" : folder;
     row.name = columns[2];
