@@ -218,6 +218,12 @@ bool DataPack::fileExists(const std::string& path) {
 }
 
 bool DataPack::writeFile(const std::string& path, std::span<const char> bytes) {
+    // Removing first (a symlink goes, not what it points to) keeps ext4 from flushing the new file
+    // to disk as it does when a rename replaces an existing one.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        report("Could not remove " + path + ": " + lastError());
+        return false;
+    }
     std::string partial = path + ".XXXXXX";
     FileDescriptor file(::mkostemp(partial.data(), O_CLOEXEC));  // O_EXCL: never opens through a symlink
     if (file.get() < 0) {

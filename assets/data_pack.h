@@ -23,8 +23,8 @@ public:
     // and "fonts" sub-folders; false with a message when it cannot be had.
     bool createTempDirs();
     bool fileExists(const std::string& path);
-    // Writes through a new file in the same folder renamed into place: never follows a symlink and
-    // never leaves a half-written file under the final name.
+    // Removes what is at the path, then writes a new file in the same folder and renames it into
+    // place: never follows a symlink and never leaves a half-written file under the final name.
     bool writeFile(const std::string& path, std::span<const char> bytes);
     // Decompresses packFile to packPath (when decompressFirst) and extracts every file row from the
     // decompressed pack; false with a message on any fault, and the start-up must stop then.
