@@ -108,18 +108,19 @@ void BM_Unpack(benchmark::State& state) {
     state.counters["peak_over_budget"] = (peak - before) / (1.1 * static_cast<double>(pack.packed.size() + pack.unpackedSize));
 }
 
+void decompressInto(benchmark::State& state, const BenchPack& pack, char* unpacked) {
+    std::size_t length = pack.unpackedSize;
+    if (snappy_uncompress(pack.packed.data(), pack.packed.size(), unpacked, &length) != SNAPPY_OK) {
+        state.SkipWithError("decompression failed");
+    }
+    benchmark::DoNotOptimize(unpacked);
+}
+
 // A one-shot decompression gets new memory for its output, as the unpacking does; on virtual
 // machines where first touching memory is dear, that cost dwarfs the decompression itself.
 void BM_SnappyDecompress(benchmark::State& state) {
     BenchPack& pack = benchPack();
-    for (auto _ : state) {
-        std::unique_ptr<char[]> unpacked(new char[pack.unpackedSize]);
-        std::size_t length = pack.unpackedSize;
-        if (snappy_uncompress(pack.packed.data(), pack.packed.size(), unpacked.get(), &length) != SNAPPY_OK) {
-            state.SkipWithError("decompression failed");
-        }
-        benchmark::DoNotOptimize(unpacked.get());
-    }
+    for (auto _ : state) decompressInto(state, pack, std::unique_ptr<char[]>(new char[pack.unpackedSize]).get());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.unpackedSize));
 }
 
@@ -127,13 +128,7 @@ void BM_SnappyDecompress(benchmark::State& state) {
 void BM_SnappyDecompressIntoWarmBuffer(benchmark::State& state) {
     BenchPack& pack = benchPack();
     std::string unpacked(pack.unpackedSize, '\0');
-    for (auto _ : state) {
-        std::size_t length = unpacked.size();
-        if (snappy_uncompress(pack.packed.data(), pack.packed.size(), unpacked.data(), &length) != SNAPPY_OK) {
-            state.SkipWithError("decompression failed");
-        }
-        benchmark::DoNotOptimize(unpacked.data());
-    }
+    for (auto _ : state) decompressInto(state, pack, unpacked.data());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.unpackedSize));
 }
 
