@@ -1,0 +1,41 @@
+#pragma once
+// The data pack: unpacking it into a private folder under the temporary directory, and the paths
+// of what it holds there.
+#include <span>
+#include <string>
+
+#include "assets/pack_directory.h"
+
+// The rows an unpack works from: all of them give the decompressed size, the file rows are extracted.
+struct PackDirectory {
+    std::span<const PackEntry> textures;
+    std::span<const PackEntry> files;
+};
+
+// The built-in tables.
+PackDirectory builtInPackDirectory();
+
+class DataPack {
+public:
+    DataPack();
+
+    // Makes the extraction folder (ours alone: our owner, mode 0700, no symlink) and its "textures"
+    // and "fonts" sub-folders; false with a message when it cannot be had.
+    bool createTempDirs();
+    bool fileExists(const std::string& path);
+    // Removes what is at the path, then writes a new file in the same folder and renames it into
+    // place: never follows a symlink and never leaves a half-written file under the final name.
+    bool writeFile(const std::string& path, std::span<const char> bytes);
+    // Decompresses packFile to packPath (when decompressFirst) and extracts every file row from the
+    // decompressed pack; false with a message on any fault, and the start-up must stop then.
+    bool unpack(const std::string& packFile, bool decompressFirst);
+    bool unpack(const std::string& packFile, bool decompressFirst, const PackDirectory& directory);
+    std::string packPath();
+    std::string assetPath(const std::string& name);
+    std::string assetPath(const std::string& name, const std::string& dir);
+
+    std::string demoTempPath;
+    std::string tempFolderName;
+    std::string assetFolderName;
+    std::string packFileName;
+};

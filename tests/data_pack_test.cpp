@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <snappy-c.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "tests/support/output_capture.h"
+#include "tests/support/pack_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Every name in the folder tree, so a left-over partial file shows.
+std::set<std::string> namesBelow(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.insert(fs::relative(entry.path(), folder).string());
+    }
+    return names;
+}
+
+std::string snappyBlock(const std::string& contents) {
+    std::size_t length = snappy_max_compressed_length(contents.size());
+    std::string block(length, '\0');
+    snappy_compress(contents.data(), contents.size(), block.data(), &length);
+    block.resize(length);
+    return block;
+}
+}  // namespace
+
+using DataPackTest = PackFixture;
+
+TEST_F(DataPackTest, StartsWithItsFolderAndPackNames) {
+    DataPack pack;
+    EXPECT_EQ(pack.demoTempPath, "");
+    EXPECT_EQ(pack.tempFolderName, "korrel");
+    EXPECT_EQ(pack.assetFolderName, "korrel");
+    EXPECT_EQ(pack.packFileName, "korrel.qm");
+}
+
+TEST_F(DataPackTest, PathsHaveOneSeparatorWhateverTheTemporaryDirectoryEndsWith) {
+    const std::string t = tempDir.string();
+    for (const std::string& tmpdir : {t, t + "/", t + "//"}) {
+        SCOPED_TRACE(tmpdir);
+        ::setenv("TMPDIR", tmpdir.c_str(), 1);
+        DataPack pack;
+        ASSERT_TRUE(pack.createTempDirs());
+        EXPECT_EQ(pack.demoTempPath, t + "/korrel");
+        EXPECT_EQ(pack.packPath(), t + "/korrel/korrel.qm");
+        EXPECT_EQ(pack.assetPath("textures/qmend2.png"), t + "/korrel/textures/qmend2.png");
+        EXPECT_EQ(pack.assetPath("wheel.fbx", "objects"), t + "/korrel/objects/wheel.fbx");
+    }
+}
+
+TEST_F(DataPackTest, WithoutTheDataPackNamesStayPlain) {
+    useDataPack = false;
+    DataPack pack;
+    EXPECT_EQ(pack.assetPath("wheel.fbx", "objects"), "wheel.fbx");
+    EXPECT_EQ(pack.assetPath("textures/qmend2.png"), "textures/qmend2.png");
+    EXPECT_EQ(pack.packPath(), "./korrel.qm");
+}
+
+TEST_F(DataPackTest, FileExistsOnlyForAReadableFile) {
+    DataPack pack;
+    EXPECT_TRUE(pack.fileExists(packFile));
+    EXPECT_FALSE(pack.fileExists((root / "absent.qm").string()));
+}
+
+TEST_F(DataPackTest, UnpackWritesTheDecompressedPackAndEveryFileIncludingCaseTwins) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+
+    EXPECT_EQ(pack.demoTempPath, extractionFolder());
+    EXPECT_EQ(readAll(pack.packPath()), fillerPackContents(rows));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].isTexture) continue;
+        SCOPED_TRACE(rows[i].dir + "/" + rows[i].name);
+        EXPECT_EQ(readAll(pack.assetPath(rows[i].name, rows[i].dir)), fillerBytes(i, rows[i].size));
+    }
+    EXPECT_NE(readAll(pack.assetPath("twin_ao.png", "models")), readAll(pack.assetPath("Twin_ao.png", "models")));
+    EXPECT_EQ(namesBelow(extractionFolder()),
+              (std::set<std::string>{"korrel.qm", "fonts", "textures", "textures/cloud.png", "models",
+                                     "models/Model.fbx", "models/twin_ao.png", "models/Twin_ao.png", "music",
+                                     "music/song.m4a"}));
+    struct stat status;
+    ASSERT_EQ(::lstat(extractionFolder().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+}
+
+TEST_F(DataPackTest, ASecondUnpackReplacesWhatAnEarlierRunLeft) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    const std::set<std::string> firstNames = namesBelow(extractionFolder());
+    writeAll(pack.assetPath("song.m4a", "music"), "stale");
+    writeAll(pack.packPath(), "stale");
+
+    ASSERT_TRUE(DataPack().unpack(packFile, true, directory()));
+    EXPECT_EQ(readAll(pack.packPath()), fillerPackContents(rows));
+    EXPECT_EQ(readAll(pack.assetPath("song.m4a", "music")), fillerBytes(6, 1000));
+    EXPECT_EQ(namesBelow(extractionFolder()), firstNames);
+}
+
+TEST_F(DataPackTest, ExtractsAgainFromTheDecompressedPackOnDisk) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    fs::remove_all(extractionFolder() + "/models");
+
+    ASSERT_TRUE(pack.unpack("", false, directory()));
+    EXPECT_EQ(readAll(pack.assetPath("Model.fbx", "models")), fillerBytes(2, 300));
+
+    writeAll(pack.packPath(), fillerPackContents(rows).substr(1));
+    OutputCapture capture;
+    EXPECT_FALSE(pack.unpack("", false, directory()));
+    EXPECT_NE(capture.out().find("Cannot read the decompressed pack " + pack.packPath()), std::string::npos);
+}
+
+struct DamagedPack {
+    const char* label;
+    // Puts the damaged pack at the path; returns the words the report must hold.
+    std::string (*make)(const std::string& path, const std::string& goodPack, const std::string& contents);
+};
+
+TEST_F(DataPackTest, ADamagedPackStopsTheUnpackAndLeavesEarlierFilesAlone) {
+    const DamagedPack cases[] = {
+        {"missing", [](const std::string&, const std::string&, const std::string&) {
+             return std::string("Cannot read the data pack");
+         }},
+        {"a folder", [](const std::string& path, const std::string&, const std::string&) {
+             fs::create_directory(path);
+             return std::string("not a regular file");
+         }},
+        {"empty", [](const std::string& path, const std::string&, const std::string&) {
+             writeAll(path, "");
+             return std::string("is damaged: it is not a snappy block");
+         }},
+        {"truncated", [](const std::string& path, const std::string& good, const std::string&) {
+             writeAll(path, good.substr(0, good.size() / 2));
+             return std::string("is damaged: it is not a valid snappy block");
+         }},
+        {"flipped bytes", [](const std::string& path, const std::string& good, const std::string&) {
+             std::string flipped = good;
+             for (std::size_t i = 2; i < flipped.size(); ++i) flipped[i] = static_cast<char>(flipped[i] ^ 0xff);
+             writeAll(path, flipped);
+             return std::string("is damaged: it is not a valid snappy block");
+         }},
+        {"wrong length", [](const std::string& path, const std::string&, const std::string& contents) {
+             writeAll(path, snappyBlock(contents + "x"));
+             return std::string("is damaged: it holds " + std::to_string(contents.size() + 1) + " bytes");
+         }},
+        {"far too large", [](const std::string& path, const std::string&, const std::string& contents) {
+             writeAll(path, std::string(2 * contents.size() + 64, 'z'));
+             return std::string("more than the");
+         }},
+    };
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    const std::string goodPack = readAll(packFile);
+    const std::string contents = fillerPackContents(rows);
+    const std::set<std::string> names = namesBelow(extractionFolder());
+
+    for (const DamagedPack& damaged : cases) {
+        SCOPED_TRACE(damaged.label);
+        const std::string path = (root / damaged.label).string();
+        const std::string expected = damaged.make(path, goodPack, contents);
+        OutputCapture capture;
+        EXPECT_FALSE(pack.unpack(path, true, directory()));
+        EXPECT_NE(capture.out().find(expected), std::string::npos) << capture.out();
+        EXPECT_NE(capture.out().find(path), std::string::npos);
+        EXPECT_EQ(readAll(pack.packPath()), contents);
+        EXPECT_EQ(namesBelow(extractionFolder()), names);
+    }
+}
+
+TEST_F(DataPackTest, AFullDiskStopsTheUnpackWithoutAHalfWrittenFile) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    std::set<std::string> names = namesBelow(extractionFolder());
+    names.erase("korrel.qm");
+
+    // A file size limit makes writes come up short the way a full disk does.
+    rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 500;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    OutputCapture capture;
+    bool unpacked = pack.unpack(packFile, true, directory());
+    capture.stop();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(unpacked);
+    EXPECT_NE(capture.out().find("Could not write " + pack.packPath()), std::string::npos) << capture.out();
+    // The earlier pack is removed before writing; the cut-short one never takes its name.
+    EXPECT_FALSE(fs::exists(pack.packPath()));
+    EXPECT_EQ(namesBelow(extractionFolder()), names);
+}
+
+TEST_F(DataPackTest, APlainFileWhereTheFolderGoesIsReported) {
+    writeAll(extractionFolder(), "in the way");
+    DataPack pack;
+    OutputCapture capture;
+    EXPECT_FALSE(pack.createTempDirs());
+    EXPECT_EQ(capture.out(), "Could not create " + extractionFolder() + "\n");
+    EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+    EXPECT_EQ(readAll(extractionFolder()), "in the way");
+}
+
+TEST_F(DataPackTest, ASymlinkedExtractionFolderIsRefused) {
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::permissions(elsewhere, fs::perms::owner_all);
+    fs::create_directory_symlink(elsewhere, extractionFolder());
+    OutputCapture capture;
+    EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+    EXPECT_NE(capture.out().find("Refusing the extraction folder " + extractionFolder() + ": it is a symbolic link"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+TEST_F(DataPackTest, AFolderOthersCanReachIsRefused) {
+    fs::create_directory(extractionFolder());
+    for (mode_t mode : {0755, 0770, 0777}) {
+        SCOPED_TRACE(mode);
+        ::chmod(extractionFolder().c_str(), mode);
+        OutputCapture capture;
+        EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+        EXPECT_NE(capture.out().find("Refusing the extraction folder " + extractionFolder() + ": its mode is 0"),
+                  std::string::npos);
+        EXPECT_TRUE(fs::is_empty(extractionFolder()));
+    }
+}
+
+TEST_F(DataPackTest, AFolderOfAnotherUserIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    fs::create_directory(extractionFolder());
+    ::chmod(extractionFolder().c_str(), 0700);
+    ASSERT_EQ(::chown(extractionFolder().c_str(), 65534, 65534), 0);
+    OutputCapture capture;
+    EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+    EXPECT_NE(capture.out().find("Refusing the extraction folder " + extractionFolder() + ": it belongs to another user"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_empty(extractionFolder()));
+}
+
+TEST_F(DataPackTest, WriteFileReplacesASymlinkRatherThanWritingThroughIt) {
+    DataPack pack;
+    ASSERT_TRUE(pack.createTempDirs());
+    const fs::path victim = root / "victim";
+    writeAll(victim, "keep");
+    const std::string target = pack.assetPath("song.m4a", "");
+    fs::create_symlink(victim, target);
+
+    ASSERT_TRUE(pack.writeFile(target, std::string_view("new")));
+    EXPECT_EQ(readAll(victim), "keep");
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(readAll(target), "new");
+}
+
+TEST_F(DataPackTest, UnpackingFromInsideTheExtractionFolderKeepsThePack) {
+    DataPack pack;
+    ASSERT_TRUE(pack.createTempDirs());
+    fs::copy_file(packFile, pack.packPath());
+    fs::current_path(pack.demoTempPath);
+
+    OutputCapture capture;
+    EXPECT_FALSE(pack.unpack("korrel.qm", true, directory()));
+    EXPECT_NE(capture.out().find("Refusing to unpack korrel.qm"), std::string::npos);
+    EXPECT_EQ(readAll(pack.packPath()), readAll(packFile));
+}
