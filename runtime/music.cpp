@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <iostream>
 
+#include "assets/data_pack.h"
+#include "runtime/demo_state.h"
+
 HSTREAM musicStream = 0;
 float musicTime = 0.0f;
 float songLength = 0.0f;
@@ -16,8 +19,11 @@ constexpr std::uint32_t waveformReadBytes = sizeof(std::int16_t) * 512;
 // Keeps the last good spectrum when a read fails.
 std::array<float, 512> spectrumBuffer{};
 
-// The music file of the show, taken from the folder next to the program.
-std::string musicFilePath() { return "./music/qm06-final-audio-master-aac320.m4a"; }
+// The file the pack extraction wrote into its music folder, or the loose file in development runs.
+std::string musicFilePath() {
+    if (!useDataPack) return "./music/qm06-final-audio-master-aac320.m4a";
+    return DataPack().assetPath("qm06-final-audio-master-aac320.m4a", "music");
+}
 }  // namespace
 
 bool initMusic() { return initMusicFromFile(musicFilePath()); }
