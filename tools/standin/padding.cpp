@@ -1,27 +1,13 @@
 #include "padding.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
-namespace {
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t length) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i)
-        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+extern "C" {
+#include <libavutil/crc.h>
 }
+
+namespace {
 
 void appendBigEndian32(Bytes& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -52,7 +38,9 @@ std::optional<Bytes> padPng(Bytes png, std::uint64_t size) {
     for (char c : {'p', 'A', 'D', 'd'})
         chunk.push_back(static_cast<std::uint8_t>(c));
     chunk.resize(chunk.size() + dataLength, 0);
-    appendBigEndian32(chunk, crc32(chunk.data() + 4, chunk.size() - 4));
+    // PNG's CRC-32 over type and data, with the usual pre- and post-inversion.
+    const auto crc = av_crc(av_crc_get_table(AV_CRC_32_IEEE_LE), 0xFFFFFFFFu, chunk.data() + 4, chunk.size() - 4);
+    appendBigEndian32(chunk, crc ^ 0xFFFFFFFFu);
     png.insert(png.end() - iendLength, chunk.begin(), chunk.end());
     return png;
 }

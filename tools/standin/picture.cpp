@@ -69,6 +69,14 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std:
 
 std::string stem(const std::string& fileName) { return fileName.substr(0, fileName.rfind('.')); }
 
+// Labels ignore case, like the hash, so case twins get the same bytes.
+std::string labelFor(const std::string& fileName) {
+    std::string label = stem(fileName);
+    for (auto& c : label)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return label;
+}
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -189,7 +197,7 @@ Picture paintColour(const std::string& name, int width, int height, bool grey) {
             canvas.set(x, y, c);
         }
     canvas.frame(grey ? Rgb{0.9f, 0.9f, 0.9f} : palette.accent);
-    canvas.label(stem(name), {1, 1, 1}, {0, 0, 0});
+    canvas.label(labelFor(name), {1, 1, 1}, {0, 0, 0});
     return canvas.take();
 }
 
@@ -205,7 +213,7 @@ Picture paintOverlay(const std::string& name, int width, int height) {
             canvas.set(x, y, palette.top, inBand ? u * 0.85f * pattern(hash, u, v) : 0.0f);
         }
     canvas.frame(palette.accent);
-    canvas.label(stem(name), {1, 1, 1}, palette.bottom);
+    canvas.label(labelFor(name), {1, 1, 1}, palette.bottom);
     return canvas.take();
 }
 
@@ -220,7 +228,7 @@ Picture paintNormalMap(const std::string& name, int width, int height) {
             const float length = std::sqrt(dx * dx + dy * dy + 1.0f);
             canvas.set(x, y, {0.5f + 0.5f * dx / length, 0.5f + 0.5f * dy / length, 0.5f + 0.5f / length});
         }
-    canvas.label(stem(name), {0.7f, 0.7f, 0.9f}, {0.3f, 0.3f, 0.9f});
+    canvas.label(labelFor(name), {0.7f, 0.7f, 0.9f}, {0.3f, 0.3f, 0.9f});
     return canvas.take();
 }
 

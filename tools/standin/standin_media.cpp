@@ -30,10 +30,27 @@ Bytes readFile(const std::filesystem::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-Bytes makeMusic(const ManifestRow& row, double seconds, const std::filesystem::path& scratch) {
-    writeAacM4a(synthesizeMusic(seconds), scratch);
-    Bytes encoded = readFile(scratch);
-    std::filesystem::remove(scratch);
+// Removes the encoder's scratch file however the encoding ends.
+class ScratchFile {
+public:
+    explicit ScratchFile(std::filesystem::path path) : path_(std::move(path)) {}
+    ~ScratchFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+Bytes makeMusic(const ManifestRow& row, double seconds, const std::filesystem::path& scratchPath) {
+    Bytes encoded;
+    {
+        const ScratchFile scratch(scratchPath);
+        writeAacM4a(synthesizeMusic(seconds), scratch.path());
+        encoded = readFile(scratch.path());
+    }
     auto padded = padMp4(encoded, row.size);
     if (!padded)
         throw std::runtime_error(row.name + ": " + std::to_string(seconds) + " s of music encode to " +
