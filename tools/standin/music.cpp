@@ -81,10 +81,11 @@ StereoPcm synthesizeMusic(double seconds) {
         for (int note : chord)
             pad += std::sin(twoPi * noteHz(note) * time);
 
-        const double centre = 0.9 * kick(sinceBeat) + 0.35 * bassNote + 0.25 * clap + 0.04 * pad;
+        // Levels chosen so the loudest moment stays below full scale.
+        const double centre = 0.5 * kick(sinceBeat) + 0.2 * bassNote + 0.15 * clap + 0.03 * pad;
         const double pan = (sixteenth % 2) ? 0.7 : 0.3; // the arpeggio steps from side to side
-        pcm.left[i] = static_cast<float>(std::clamp(centre + 0.25 * arp * (1.0 - pan) + 0.3 * hat, -1.0, 1.0) * 0.8);
-        pcm.right[i] = static_cast<float>(std::clamp(centre + 0.25 * arp * pan + 0.45 * hat, -1.0, 1.0) * 0.8);
+        pcm.left[i] = static_cast<float>(std::clamp(centre + 0.2 * arp * (1.0 - pan) + 0.2 * hat, -1.0, 1.0));
+        pcm.right[i] = static_cast<float>(std::clamp(centre + 0.2 * arp * pan + 0.3 * hat, -1.0, 1.0));
     }
     return pcm;
 }

@@ -81,6 +81,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+struct Shade {
+    Rgb colour;
+    float alpha;
+};
+
 struct Rect {
     int x0, y0, x1, y1;
 };
@@ -126,6 +131,16 @@ public:
         p[0] = toByte(c.r), p[1] = toByte(c.g), p[2] = toByte(c.b);
         if (picture_.channels == 4)
             p[3] = toByte(alpha);
+    }
+    // Sets every pixel to shadeAt(u, v), the pixel centre in [0, 1] texture coordinates,
+    // which returns the colour and alpha.
+    template <class ShadeAt>
+    void shade(ShadeAt shadeAt) {
+        for (int y = 0; y < picture_.height; ++y)
+            for (int x = 0; x < picture_.width; ++x) {
+                const auto [colour, alpha] = shadeAt((x + 0.5f) / picture_.width, (y + 0.5f) / picture_.height);
+                set(x, y, colour, alpha);
+            }
     }
     void fill(const Rect& r, Rgb c, float alpha = 1.0f) {
         for (int y = r.y0; y < r.y1; ++y)
@@ -186,16 +201,11 @@ Picture paintColour(const std::string& name, int width, int height, bool grey) {
     const auto hash = nameHash(name);
     const auto palette = paletteFor(hash);
     Canvas canvas(width, height, 3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float u = (x + 0.5f) / width, v = (y + 0.5f) / height;
-            Rgb c = scaled(mix(palette.top, palette.bottom, v), 0.6f + 0.4f * pattern(hash, u, v));
-            if (grey) {
-                const float l = 0.35f + 0.6f * luminance(c);
-                c = {l, l, l};
-            }
-            canvas.set(x, y, c);
-        }
+    canvas.shade([&](float u, float v) {
+        const Rgb c = scaled(mix(palette.top, palette.bottom, v), 0.6f + 0.4f * pattern(hash, u, v));
+        const float l = 0.35f + 0.6f * luminance(c);
+        return Shade{grey ? Rgb{l, l, l} : c, 1.0f};
+    });
     canvas.frame(grey ? Rgb{0.9f, 0.9f, 0.9f} : palette.accent);
     canvas.label(labelFor(name), {1, 1, 1}, {0, 0, 0});
     return canvas.take();
@@ -205,13 +215,11 @@ Picture paintOverlay(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const auto palette = paletteFor(hash);
     Canvas canvas(width, height, 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float u = (x + 0.5f) / width, v = (y + 0.5f) / height;
-            const bool inBand = v > 0.72f && v < 0.88f;
-            // Alpha rises across the band, so blending shows every level from clear to nearly solid.
-            canvas.set(x, y, palette.top, inBand ? u * 0.85f * pattern(hash, u, v) : 0.0f);
-        }
+    canvas.shade([&](float u, float v) {
+        const bool inBand = v > 0.72f && v < 0.88f;
+        // Alpha rises across the band, so blending shows every level from clear to nearly solid.
+        return Shade{palette.top, inBand ? u * 0.85f * pattern(hash, u, v) : 0.0f};
+    });
     canvas.frame(palette.accent);
     canvas.label(labelFor(name), {1, 1, 1}, palette.bottom);
     return canvas.take();
@@ -221,13 +229,11 @@ Picture paintNormalMap(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const float freq = 6.0f + static_cast<float>(hash >> 20 & 7);
     Canvas canvas(width, height, 3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float u = (x + 0.5f) / width, v = (y + 0.5f) / height;
-            const float dx = 0.45f * std::sin(twoPi * freq * u), dy = 0.45f * std::sin(twoPi * freq * v);
-            const float length = std::sqrt(dx * dx + dy * dy + 1.0f);
-            canvas.set(x, y, {0.5f + 0.5f * dx / length, 0.5f + 0.5f * dy / length, 0.5f + 0.5f / length});
-        }
+    canvas.shade([&](float u, float v) {
+        const float dx = 0.45f * std::sin(twoPi * freq * u), dy = 0.45f * std::sin(twoPi * freq * v);
+        const float length = std::sqrt(dx * dx + dy * dy + 1.0f);
+        return Shade{{0.5f + 0.5f * dx / length, 0.5f + 0.5f * dy / length, 0.5f + 0.5f / length}, 1.0f};
+    });
     canvas.label(labelFor(name), {0.7f, 0.7f, 0.9f}, {0.3f, 0.3f, 0.9f});
     return canvas.take();
 }
@@ -244,12 +250,11 @@ Picture paintFbm(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const auto palette = paletteFor(hash);
     Canvas canvas(width, height, 3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float n = stb_perlin_fbm_noise3(x * 8.0f / width, y * 8.0f / height, static_cast<float>(hash & 0xF), 2.0f, 0.5f, 6);
-            const float l = std::clamp(0.5f + 0.5f * n, 0.0f, 1.0f);
-            canvas.set(x, y, mix({l, l, l}, scaled(palette.top, l), 0.2f));
-        }
+    canvas.shade([&](float u, float v) {
+        const float n = stb_perlin_fbm_noise3(u * 8.0f, v * 8.0f, static_cast<float>(hash & 0xF), 2.0f, 0.5f, 6);
+        const float l = std::clamp(0.5f + 0.5f * n, 0.0f, 1.0f);
+        return Shade{mix({l, l, l}, scaled(palette.top, l), 0.2f), 1.0f};
+    });
     return canvas.take();
 }
 
@@ -278,12 +283,11 @@ Picture paintLensDirt(const std::string& name, int width, int height) {
 Picture paintPointCloud(int width, int height) {
     Canvas canvas(width, height, 4);
     const Rgb bright{0.6f, 1.0f, 0.8f};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float r = std::hypot(x + 0.5f - width / 2.0f, y + 0.5f - height / 2.0f) / (width / 2.0f);
-            if (r > 0.86f && r < 0.94f)
-                canvas.set(x, y, bright);
-        }
+    canvas.shade([&](float u, float v) {
+        const float r = 2.0f * std::hypot(u - 0.5f, v - 0.5f);
+        const bool onRing = r > 0.86f && r < 0.94f;
+        return Shade{onRing ? bright : Rgb{0, 0, 0}, onRing ? 1.0f : 0.0f};
+    });
     canvas.label("QM", bright, {0, 0.1f, 0.05f});
     return canvas.take();
 }
