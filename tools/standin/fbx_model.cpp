@@ -1,0 +1,211 @@
+#include "fbx_model.h"
+
+#include "shapes.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <regex>
+#include <stdexcept>
+
+#include <assimp/Exporter.hpp>
+#include <assimp/material.h>
+#include <assimp/scene.h>
+
+namespace {
+
+enum class Kind { Box, Slab, Cylinder, Cone, Sphere };
+
+struct MeshSpec {
+    std::string name;
+    Kind kind;
+    std::string textureBase; // images "<base>_d.png", "<base>_s.png", ... of the folder
+};
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::vector<MeshSpec> vuSceneMeshes() {
+    std::vector<MeshSpec> meshes{{"SpeakerConeMesh", Kind::Cone, "SpeakerCone"}};
+    for (int meter = 1; meter <= 3; ++meter)
+        for (int segment = 1; segment <= 8; ++segment)
+            meshes.push_back({"UVMesh0" + std::to_string(meter) + "_0" + std::to_string(segment), Kind::Box,
+                              "VU0" + std::to_string(meter)});
+    return meshes;
+}
+
+std::vector<MeshSpec> dancerMeshes() {
+    std::vector<MeshSpec> meshes;
+    for (int i = 1; i <= 9; ++i)
+        meshes.push_back({"Mesh" + twoDigits(i), Kind::Cylinder, "TextWhite"});
+    for (int i = 1; i <= 3; ++i)
+        meshes.push_back({"RingMesh" + twoDigits(i), Kind::Cylinder, "vinyl"});
+    meshes.push_back({"VinylMesh", Kind::Cylinder, "vinylLabel"});
+    for (int i = 1; i <= 2; ++i)
+        meshes.push_back({"ArrowsMesh" + twoDigits(i), Kind::Cone, "vinyl"});
+    for (int i = 1; i <= 8; ++i)
+        meshes.push_back({"Text" + twoDigits(i) + "Mesh", Kind::Slab, "TextWhite"});
+    return meshes;
+}
+
+std::vector<MeshSpec> mirrorMeshes() {
+    std::vector<MeshSpec> meshes;
+    for (int i = 1; i <= 9; ++i)
+        meshes.push_back({"MirrorText" + twoDigits(i), Kind::Slab, "text" + twoDigits(i)});
+    return meshes;
+}
+
+// The scenes find meshes by these names.
+const std::map<std::string, std::vector<MeshSpec>>& modelTable() {
+    static const std::map<std::string, std::vector<MeshSpec>> table = {
+        {"BrastelText.fbx", {{"TextMesh", Kind::Slab, "brastel"}, {"LightConeMesh", Kind::Cone, "Brastel_cone"}}},
+        {"PelkText.fbx",
+         {{"VeskTextMesh", Kind::Slab, "pelk"}, {"PelkTextMesh", Kind::Slab, "pelk"}, {"PelkLightMesh", Kind::Cone, "Pelk_cone"}}},
+        {"DruxText.fbx", {{"TextMesh", Kind::Slab, "TextDrux"}, {"LightConeMesh", Kind::Cone, "Drux_cone"}}},
+        {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic"}, {"Mesh", Kind::Cylinder, "Mic"}}},
+        {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Cone, "Speaker"}}},
+        {"VU_Scene.fbx", vuSceneMeshes()},
+        {"Skull_mesh.fbx", {{"ALL2.004", Kind::Sphere, "skull"}, {"ALL2.003", Kind::Box, "skull"}}},
+        {"KassettBand.fbx", {{"KassettBandMesh", Kind::Box, "tape"}, {"GP01", Kind::Slab, "TapeGreet01"}, {"GP02", Kind::Slab, "TapeGreet01"}}},
+        {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::Box, "tape"}, {"KassettBandWheelMesh", Kind::Cylinder, "tape"}}},
+        {"MirrorScene.fbx", mirrorMeshes()},
+        {"SprayCan.fbx", {{"SprayCanMesh", Kind::Cylinder, "SprayCan"}, {"SprayCanCapMesh", Kind::Sphere, "SprayCan"}}},
+        {"cube.fbx", {{"CubeMesh", Kind::Box, "Text01"}}},
+        {"abstract04.fbx", {{"AbstractMesh", Kind::Sphere, ""}}},
+        {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
+        {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01"}}},
+        {"1702.fbx", {{"1702_Mesh", Kind::Box, "1702"}, {"1702Screen_Mesh", Kind::Slab, "1702Screen"}}},
+        {"room.fbx", {{"RoomMesh", Kind::Box, "room"}}},
+        {"DanceAll.fbx", dancerMeshes()},
+    };
+    return table;
+}
+
+const std::vector<MeshSpec>& meshSpecsFor(const std::string& modelFile) {
+    const auto found = modelTable().find(modelFile);
+    if (found == modelTable().end())
+        throw std::runtime_error(modelFile + ": not a known model");
+    return found->second;
+}
+
+Shape makeShape(Kind kind) {
+    switch (kind) {
+    case Kind::Box: return makeBox({1.0f, 1.0f, 1.0f});
+    case Kind::Slab: return makeBox({2.0f, 0.6f, 0.2f});
+    case Kind::Cylinder: return makeCylinder(0.5f, 0.5f, 1.0f, 24);
+    case Kind::Cone: return makeCylinder(0.6f, 0.05f, 1.5f, 24);
+    case Kind::Sphere: return makeSphere(0.6f, 12, 24);
+    }
+    return {};
+}
+
+aiMesh* toAiMesh(const Shape& shape, const std::string& name, unsigned materialIndex) {
+    auto mesh = std::make_unique<aiMesh>();
+    mesh->mName = name;
+    mesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    mesh->mMaterialIndex = materialIndex;
+    mesh->mNumVertices = static_cast<unsigned>(shape.vertices.size());
+    mesh->mVertices = new aiVector3D[mesh->mNumVertices];
+    mesh->mNormals = new aiVector3D[mesh->mNumVertices];
+    mesh->mTextureCoords[0] = new aiVector3D[mesh->mNumVertices];
+    mesh->mNumUVComponents[0] = 2;
+    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
+        const auto& v = shape.vertices[i];
+        mesh->mVertices[i] = {v.position.x, v.position.y, v.position.z};
+        mesh->mNormals[i] = {v.normal.x, v.normal.y, v.normal.z};
+        mesh->mTextureCoords[0][i] = {v.uv.x, v.uv.y, 0};
+    }
+    mesh->mNumFaces = static_cast<unsigned>(shape.triangles.size());
+    mesh->mFaces = new aiFace[mesh->mNumFaces];
+    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+        mesh->mFaces[f].mNumIndices = 3;
+        mesh->mFaces[f].mIndices = new unsigned[3]{shape.triangles[f][0], shape.triangles[f][1], shape.triangles[f][2]};
+    }
+    return mesh.release();
+}
+
+// A material naming the images of `base` that the folder holds, by the show's suffixes.
+// Ambient occlusion goes in the shininess slot, where the model loader reads its light map.
+aiMaterial* makeMaterial(const std::string& meshName, const std::string& base, const std::vector<std::string>& folderFiles) {
+    auto material = std::make_unique<aiMaterial>();
+    const aiString name(meshName + "_material");
+    material->AddProperty(&name, AI_MATKEY_NAME);
+    const aiColor3D diffuse(0.8f, 0.8f, 0.8f);
+    material->AddProperty(&diffuse, 1, AI_MATKEY_COLOR_DIFFUSE);
+    const float shininess = 32.0f;
+    material->AddProperty(&shininess, 1, AI_MATKEY_SHININESS);
+    if (base.empty())
+        return material.release();
+    const auto has = [&](const std::string& file) {
+        return std::find(folderFiles.begin(), folderFiles.end(), file) != folderFiles.end();
+    };
+    const std::pair<aiTextureType, std::vector<std::string>> slots[] = {
+        {aiTextureType_DIFFUSE, {"_d.png", "_D.png", ".png"}},
+        {aiTextureType_SPECULAR, {"_s.png"}},
+        {aiTextureType_NORMALS, {"_n.png"}},
+        {aiTextureType_EMISSIVE, {"_e.png"}},
+        {aiTextureType_SHININESS, {"_ao.png"}},
+    };
+    for (const auto& [type, suffixes] : slots)
+        for (const auto& suffix : suffixes)
+            if (has(base + suffix)) {
+                const aiString file(base + suffix);
+                material->AddProperty(&file, AI_MATKEY_TEXTURE(type, 0));
+                break;
+            }
+    return material.release();
+}
+
+std::unique_ptr<aiScene> buildScene(const std::vector<MeshSpec>& specs, const std::vector<std::string>& folderFiles) {
+    auto scene = std::make_unique<aiScene>();
+    const auto count = static_cast<unsigned>(specs.size());
+    scene->mRootNode = new aiNode("RootNode");
+    scene->mNumMeshes = scene->mNumMaterials = count;
+    scene->mMeshes = new aiMesh*[count];
+    scene->mMaterials = new aiMaterial*[count];
+    scene->mRootNode->mNumChildren = count;
+    scene->mRootNode->mChildren = new aiNode*[count];
+    for (unsigned i = 0; i < count; ++i) {
+        // Side by side along x, baked into the vertices so every node stays at identity.
+        const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 2.5f;
+        const auto& spec = specs[i];
+        scene->mMeshes[i] = toAiMesh(translated(makeShape(spec.kind), {x, 0, 0}), spec.name, i);
+        scene->mMaterials[i] = makeMaterial(spec.name, spec.textureBase, folderFiles);
+        auto* node = new aiNode(spec.name);
+        node->mParent = scene->mRootNode;
+        node->mNumMeshes = 1;
+        node->mMeshes = new unsigned[1]{i};
+        scene->mRootNode->mChildren[i] = node;
+    }
+    return scene;
+}
+
+// The exporter stamps the wall-clock time into the header; same input must give same bytes.
+std::string withoutTimestamp(const std::string& fbx) {
+    static const std::regex stamp(R"(\n[ \t]*CreationTimeStamp:[^{]*\{[^}]*\})");
+    return std::regex_replace(fbx, stamp, "");
+}
+
+} // namespace
+
+std::vector<std::string> standinMeshNames(const std::string& modelFile) {
+    const auto found = modelTable().find(modelFile);
+    std::vector<std::string> names;
+    if (found != modelTable().end())
+        for (const auto& spec : found->second)
+            names.push_back(spec.name);
+    return names;
+}
+
+Bytes makeStandinModel(const ManifestRow& row, const std::vector<std::string>& folderFiles) {
+    const auto scene = buildScene(meshSpecsFor(row.name), folderFiles);
+    Assimp::Exporter exporter;
+    const aiExportDataBlob* blob = exporter.ExportToBlob(scene.get(), "fbxa");
+    if (!blob)
+        throw std::runtime_error(row.name + ": FBX export failed: " + exporter.GetErrorString());
+    const std::string text = withoutTimestamp(std::string(static_cast<const char*>(blob->data), blob->size));
+    auto padded = padWithCommentLines(Bytes(text.begin(), text.end()), row.size);
+    if (!padded)
+        throw std::runtime_error(row.name + ": the model (" + std::to_string(text.size()) + " bytes) is larger than " +
+                                 std::to_string(row.size) + " bytes");
+    return std::move(*padded);
+}

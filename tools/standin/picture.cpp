@@ -1,0 +1,335 @@
+#include "picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include <stb_perlin.h>
+
+// stb_easy_font is header-only with static functions; we use only a few of them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_easy_font.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr float twoPi = 6.28318530718f;
+
+std::string lowerCase(std::string s) {
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Case-blind, so case twins in one folder come out as the same picture.
+std::uint64_t nameHash(const std::string& name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : lowerCase(name))
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// splitmix64: a fixed sequence per seed, the same on every machine.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    float unit() { return static_cast<float>(next() >> 40) / static_cast<float>(1 << 24); }
+
+private:
+    std::uint64_t state_;
+};
+
+struct Rgb {
+    float r, g, b;
+};
+
+Rgb mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb scaled(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+
+Rgb fromHsv(float h, float s, float v) {
+    auto channel = [&](float n) {
+        const float k = std::fmod(n + h * 6.0f, 6.0f);
+        return v - v * s * std::clamp(std::min(k, 4.0f - k), 0.0f, 1.0f);
+    };
+    return {channel(5.0f), channel(3.0f), channel(1.0f)};
+}
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::string stem(const std::string& fileName) { return fileName.substr(0, fileName.rfind('.')); }
+
+// Labels ignore case, like the hash, so case twins get the same bytes.
+std::string labelFor(const std::string& fileName) {
+    std::string label = stem(fileName);
+    for (auto& c : label)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return label;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+struct Shade {
+    Rgb colour;
+    float alpha;
+};
+
+struct Rect {
+    int x0, y0, x1, y1;
+};
+
+// The text's strokes as rectangles, scaled to fill the box (x, y, w, h) and centred in it.
+std::vector<Rect> textRects(std::string text, float x, float y, float w, float h) {
+    std::vector<char> buffer(300 * (text.size() + 1));
+    const int quads = stb_easy_font_print(0, 0, text.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+    struct Vertex {
+        float x, y, z;
+        std::uint8_t colour[4];
+    };
+    const auto* v = reinterpret_cast<const Vertex*>(buffer.data());
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (int i = 0; i < quads * 4; ++i) {
+        minX = std::min(minX, v[i].x), maxX = std::max(maxX, v[i].x);
+        minY = std::min(minY, v[i].y), maxY = std::max(maxY, v[i].y);
+    }
+    std::vector<Rect> rects;
+    if (quads == 0)
+        return rects;
+    const float scale = std::min(w / (maxX - minX), h / (maxY - minY));
+    const float left = x + (w - (maxX - minX) * scale) / 2, top = y + (h - (maxY - minY) * scale) / 2;
+    for (int q = 0; q < quads; ++q) {
+        const Vertex* c = v + q * 4;
+        rects.push_back({static_cast<int>(left + (c[0].x - minX) * scale), static_cast<int>(top + (c[0].y - minY) * scale),
+                         static_cast<int>(left + (c[2].x - minX) * scale), static_cast<int>(top + (c[2].y - minY) * scale)});
+    }
+    return rects;
+}
+
+// Writes pixels with clipping; alpha is ignored for RGB pictures.
+class Canvas {
+public:
+    Canvas(int width, int height, int channels) {
+        picture_.width = width, picture_.height = height, picture_.channels = channels;
+        picture_.pixels.assign(static_cast<std::size_t>(width) * height * channels, 0);
+    }
+    void set(int x, int y, Rgb c, float alpha = 1.0f) {
+        if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height)
+            return;
+        auto* p = &picture_.pixels[(static_cast<std::size_t>(y) * picture_.width + x) * picture_.channels];
+        p[0] = toByte(c.r), p[1] = toByte(c.g), p[2] = toByte(c.b);
+        if (picture_.channels == 4)
+            p[3] = toByte(alpha);
+    }
+    // Sets every pixel to shadeAt(u, v), the pixel centre in [0, 1] texture coordinates,
+    // which returns the colour and alpha.
+    template <class ShadeAt>
+    void shade(ShadeAt shadeAt) {
+        for (int y = 0; y < picture_.height; ++y)
+            for (int x = 0; x < picture_.width; ++x) {
+                const auto [colour, alpha] = shadeAt((x + 0.5f) / picture_.width, (y + 0.5f) / picture_.height);
+                set(x, y, colour, alpha);
+            }
+    }
+    void fill(const Rect& r, Rgb c, float alpha = 1.0f) {
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                set(x, y, c, alpha);
+    }
+    // A shadowed label across the middle of the picture.
+    void label(const std::string& text, Rgb colour, Rgb shadow) {
+        const float w = picture_.width, h = picture_.height;
+        const auto rects = textRects(text, w * 0.1f, h * 0.3f, w * 0.8f, h * 0.4f);
+        const int offset = std::max(1, picture_.width / 200);
+        for (auto r : rects)
+            fill({r.x0 + offset, r.y0 + offset, r.x1 + offset, r.y1 + offset}, shadow);
+        for (const auto& r : rects)
+            fill(r, colour);
+    }
+    void frame(Rgb c) {
+        const int b = std::max(1, std::min(picture_.width, picture_.height) / 32);
+        const int w = picture_.width, h = picture_.height;
+        for (const Rect& r : {Rect{0, 0, w, b}, Rect{0, h - b, w, h}, Rect{0, 0, b, h}, Rect{w - b, 0, w, h}})
+            fill(r, c);
+    }
+    int width() const { return picture_.width; }
+    int height() const { return picture_.height; }
+    Picture take() { return std::move(picture_); }
+
+private:
+    Picture picture_;
+};
+
+// One of four tiling patterns in [0, 1] at texture position (u, v).
+float pattern(std::uint64_t hash, float u, float v) {
+    const float freq = 4.0f + static_cast<float>(hash >> 20 & 7);
+    switch (hash >> 8 & 3) {
+    case 0: return 0.5f + 0.5f * std::sin(twoPi * freq * (u + v));
+    case 1: return (static_cast<int>(u * freq) + static_cast<int>(v * freq)) % 2 ? 1.0f : 0.3f;
+    case 2: return 0.5f + 0.5f * std::cos(twoPi * freq * std::hypot(u - 0.5f, v - 0.5f));
+    default: {
+        const float du = std::fmod(u * freq, 1.0f) - 0.5f, dv = std::fmod(v * freq, 1.0f) - 0.5f;
+        return std::hypot(du, dv) < 0.3f ? 1.0f : 0.2f;
+    }
+    }
+}
+
+struct Palette {
+    Rgb top, bottom, accent;
+};
+
+Palette paletteFor(std::uint64_t hash) {
+    const float hue = static_cast<float>(hash & 0xFF) / 256.0f;
+    return {fromHsv(hue, 0.7f, 0.9f), fromHsv(std::fmod(hue + 0.45f, 1.0f), 0.8f, 0.35f),
+            fromHsv(std::fmod(hue + 0.2f, 1.0f), 0.4f, 1.0f)};
+}
+
+float luminance(Rgb c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+Picture paintColour(const std::string& name, int width, int height, bool grey) {
+    const auto hash = nameHash(name);
+    const auto palette = paletteFor(hash);
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const Rgb c = scaled(mix(palette.top, palette.bottom, v), 0.6f + 0.4f * pattern(hash, u, v));
+        const float l = 0.35f + 0.6f * luminance(c);
+        return Shade{grey ? Rgb{l, l, l} : c, 1.0f};
+    });
+    canvas.frame(grey ? Rgb{0.9f, 0.9f, 0.9f} : palette.accent);
+    canvas.label(labelFor(name), {1, 1, 1}, {0, 0, 0});
+    return canvas.take();
+}
+
+Picture paintOverlay(const std::string& name, int width, int height) {
+    const auto hash = nameHash(name);
+    const auto palette = paletteFor(hash);
+    Canvas canvas(width, height, 4);
+    canvas.shade([&](float u, float v) {
+        const bool inBand = v > 0.72f && v < 0.88f;
+        // Alpha rises across the band, so blending shows every level from clear to nearly solid.
+        return Shade{palette.top, inBand ? u * 0.85f * pattern(hash, u, v) : 0.0f};
+    });
+    canvas.frame(palette.accent);
+    canvas.label(labelFor(name), {1, 1, 1}, palette.bottom);
+    return canvas.take();
+}
+
+Picture paintNormalMap(const std::string& name, int width, int height) {
+    const auto hash = nameHash(name);
+    const float freq = 6.0f + static_cast<float>(hash >> 20 & 7);
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const float dx = 0.45f * std::sin(twoPi * freq * u), dy = 0.45f * std::sin(twoPi * freq * v);
+        const float length = std::sqrt(dx * dx + dy * dy + 1.0f);
+        return Shade{{0.5f + 0.5f * dx / length, 0.5f + 0.5f * dy / length, 0.5f + 0.5f / length}, 1.0f};
+    });
+    canvas.label(labelFor(name), {0.7f, 0.7f, 0.9f}, {0.3f, 0.3f, 0.9f});
+    return canvas.take();
+}
+
+Picture paintNoise(const std::string& name, int width, int height) {
+    Random random(nameHash(name));
+    Picture picture{width, height, 4, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (auto& byte : picture.pixels)
+        byte = static_cast<std::uint8_t>(random.next() >> 56);
+    return picture;
+}
+
+Picture paintFbm(const std::string& name, int width, int height) {
+    const auto hash = nameHash(name);
+    const auto palette = paletteFor(hash);
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const float n = stb_perlin_fbm_noise3(u * 8.0f, v * 8.0f, static_cast<float>(hash & 0xF), 2.0f, 0.5f, 6);
+        const float l = std::clamp(0.5f + 0.5f * n, 0.0f, 1.0f);
+        return Shade{mix({l, l, l}, scaled(palette.top, l), 0.2f), 1.0f};
+    });
+    return canvas.take();
+}
+
+Picture paintLensDirt(const std::string& name, int width, int height) {
+    Random random(nameHash(name));
+    std::vector<float> light(static_cast<std::size_t>(width) * height, 0.03f);
+    for (int speck = 0; speck < 80; ++speck) {
+        const float cx = random.unit() * width, cy = random.unit() * height;
+        const float radius = (0.01f + 0.06f * random.unit()) * width, strength = 0.1f + 0.5f * random.unit();
+        for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(height, static_cast<int>(cy + radius) + 1); ++y)
+            for (int x = std::max(0, static_cast<int>(cx - radius)); x < std::min(width, static_cast<int>(cx + radius) + 1); ++x) {
+                const float d = std::hypot(x - cx, y - cy) / radius;
+                if (d < 1.0f)
+                    light[static_cast<std::size_t>(y) * width + x] += strength * (1.0f - d) * (1.0f - d);
+            }
+    }
+    Canvas canvas(width, height, 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float l = light[static_cast<std::size_t>(y) * width + x];
+            canvas.set(x, y, {l, l * 0.95f, l * 0.85f});
+        }
+    return canvas.take();
+}
+
+Picture paintPointCloud(int width, int height) {
+    Canvas canvas(width, height, 4);
+    const Rgb bright{0.6f, 1.0f, 0.8f};
+    canvas.shade([&](float u, float v) {
+        const float r = 2.0f * std::hypot(u - 0.5f, v - 0.5f);
+        const bool onRing = r > 0.86f && r < 0.94f;
+        return Shade{onRing ? bright : Rgb{0, 0, 0}, onRing ? 1.0f : 0.0f};
+    });
+    canvas.label("QM", bright, {0, 0.1f, 0.05f});
+    return canvas.take();
+}
+
+} // namespace
+
+ImageStyle imageStyleFor(const std::string& fileName) {
+    const auto name = lowerCase(stem(fileName));
+    if (name == "empty")
+        return ImageStyle::Empty;
+    if (name == "rgbanoise")
+        return ImageStyle::Noise;
+    if (name == "fbm2")
+        return ImageStyle::Fbm;
+    if (name == "ldirt2")
+        return ImageStyle::LensDirt;
+    if (name == "qmend2")
+        return ImageStyle::PointCloud;
+    // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
+    static const std::array<const char*, 10> overlayWords = {"overlay", "logo", "text", "greet", "wing",
+                                                             "element", "wheel", "poses", "-all", "credits_pelk"};
+    for (const char* word : overlayWords)
+        if (name.find(word) != std::string::npos)
+            return ImageStyle::Overlay;
+    if (endsWith(name, "_n"))
+        return ImageStyle::NormalMap;
+    if (endsWith(name, "_s") || endsWith(name, "_ao"))
+        return ImageStyle::Grey;
+    return ImageStyle::Colour;
+}
+
+Picture paintPicture(const std::string& fileName, ImageStyle style, int width, int height) {
+    switch (style) {
+    case ImageStyle::Colour: return paintColour(fileName, width, height, false);
+    case ImageStyle::Grey: return paintColour(fileName, width, height, true);
+    case ImageStyle::Overlay: return paintOverlay(fileName, width, height);
+    case ImageStyle::NormalMap: return paintNormalMap(fileName, width, height);
+    case ImageStyle::Noise: return paintNoise(fileName, width, height);
+    case ImageStyle::Fbm: return paintFbm(fileName, width, height);
+    case ImageStyle::LensDirt: return paintLensDirt(fileName, width, height);
+    case ImageStyle::Empty: return Canvas(width, height, 4).take();
+    case ImageStyle::PointCloud: return paintPointCloud(width, height);
+    }
+    return {};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An 8-bit RGB or RGBA image in memory, rows top to bottom.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    int channels = 3;
+    std::vector<std::uint8_t> pixels;
+};
+
+// What a stand-in image looks like; chosen from its file name.
+enum class ImageStyle {
+    Colour,     // gradient, pattern, frame and its own name as a label
+    Grey,       // the same without colour (specular and ambient-occlusion maps)
+    Overlay,    // RGBA: transparent ground, opaque frame and label, a half-transparent band
+    NormalMap,  // bluish tangent-space normals with bumps
+    Noise,      // RGBA white noise
+    Fbm,        // smooth fractal noise
+    LensDirt,   // dark ground with soft bright specks
+    Empty,      // fully transparent RGBA
+    PointCloud, // dark ground with bright letters, for the image point cloud
+};
+
+ImageStyle imageStyleFor(const std::string& fileName);
+
+// Paints `fileName`'s picture in `style`; the same arguments always give the same pixels.
+Picture paintPicture(const std::string& fileName, ImageStyle style, int width, int height);

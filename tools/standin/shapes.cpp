@@ -1,0 +1,98 @@
+#include "shapes.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float twoPi = 6.28318530718f;
+
+// Appends a quad a-b-c-d (counter-clockwise from outside) with its own four vertices.
+void addQuad(Shape& s, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
+    const auto first = static_cast<unsigned>(s.vertices.size());
+    s.vertices.push_back({a, normal, {0, 0}});
+    s.vertices.push_back({b, normal, {1, 0}});
+    s.vertices.push_back({c, normal, {1, 1}});
+    s.vertices.push_back({d, normal, {0, 1}});
+    s.triangles.push_back({first, first + 1, first + 2});
+    s.triangles.push_back({first, first + 2, first + 3});
+}
+
+// A disc at height y facing up (+1) or down (-1), as a fan around its centre.
+void addCap(Shape& s, float radius, float y, float facing, int segments) {
+    const auto centre = static_cast<unsigned>(s.vertices.size());
+    const glm::vec3 normal{0, facing, 0};
+    s.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
+    for (int i = 0; i <= segments; ++i) {
+        const float a = twoPi * i / segments, c = std::cos(a), sn = std::sin(a);
+        s.vertices.push_back({{radius * c, y, radius * sn}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * sn}});
+    }
+    for (int i = 0; i < segments; ++i) {
+        const unsigned a = centre + 1 + i, b = a + 1;
+        if (facing > 0)
+            s.triangles.push_back({centre, b, a});
+        else
+            s.triangles.push_back({centre, a, b});
+    }
+}
+
+} // namespace
+
+Shape makeBox(glm::vec3 size) {
+    const glm::vec3 h = size * 0.5f;
+    Shape s;
+    addQuad(s, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 0, 1});
+    addQuad(s, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {0, 0, -1});
+    addQuad(s, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {1, 0, 0});
+    addQuad(s, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-1, 0, 0});
+    addQuad(s, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {0, 1, 0});
+    addQuad(s, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {0, -1, 0});
+    return s;
+}
+
+Shape makeCylinder(float bottomRadius, float topRadius, float height, int segments) {
+    Shape s;
+    const float y0 = -height / 2, y1 = height / 2;
+    // Side normals lean by the slope so cones shade correctly.
+    const float slope = (bottomRadius - topRadius) / height;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = twoPi * i / segments, c = std::cos(a), sn = std::sin(a);
+        const glm::vec3 normal = glm::normalize(glm::vec3{c, slope, sn});
+        const float u = static_cast<float>(i) / segments;
+        s.vertices.push_back({{bottomRadius * c, y0, bottomRadius * sn}, normal, {u, 0}});
+        s.vertices.push_back({{topRadius * c, y1, topRadius * sn}, normal, {u, 1}});
+    }
+    for (int i = 0; i < segments; ++i) {
+        const unsigned b0 = 2 * i, t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
+        s.triangles.push_back({b0, t0, t1});
+        s.triangles.push_back({b0, t1, b1});
+    }
+    addCap(s, topRadius, y1, 1, segments);
+    addCap(s, bottomRadius, y0, -1, segments);
+    return s;
+}
+
+Shape makeSphere(float radius, int rings, int segments) {
+    Shape s;
+    for (int r = 0; r <= rings; ++r) {
+        const float polar = twoPi / 2 * r / rings;
+        for (int i = 0; i <= segments; ++i) {
+            const float a = twoPi * i / segments;
+            const glm::vec3 n{std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a)};
+            s.vertices.push_back({n * radius, n, {static_cast<float>(i) / segments, 1.0f - static_cast<float>(r) / rings}});
+        }
+    }
+    const unsigned row = segments + 1;
+    for (int r = 0; r < rings; ++r)
+        for (int i = 0; i < segments; ++i) {
+            const unsigned a = r * row + i, b = a + 1, c = a + row, d = c + 1;
+            s.triangles.push_back({a, b, d});
+            s.triangles.push_back({a, d, c});
+        }
+    return s;
+}
+
+Shape translated(Shape shape, glm::vec3 offset) {
+    for (auto& v : shape.vertices)
+        v.position += offset;
+    return shape;
+}
