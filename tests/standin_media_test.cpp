@@ -1,7 +1,8 @@
 // The stand-in media that the build makes in <build>/media/source, and the generator itself.
 #include <gtest/gtest.h>
 
-#include "manifest.h"
+#include "tools/pack/pack_builder.h"
+#include "tools/pack/pack_manifest.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -45,7 +46,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 std::vector<ManifestRow> rowsEndingWith(const std::vector<std::string>& tails) {
     std::vector<ManifestRow> picked;
-    for (const auto& row : readManifest(manifestPath))
+    for (const auto& row : readManifest(manifestPath).rows)
         if (std::any_of(tails.begin(), tails.end(), [&](const auto& t) { return endsWith(row.name, t); }))
             picked.push_back(row);
     return picked;
@@ -100,13 +101,13 @@ private:
 } // namespace
 
 TEST(StandinMedia, EveryManifestFileExistsWithItsExactSize) {
-    const auto rows = readManifest(manifestPath);
+    const auto rows = readManifest(manifestPath).rows;
     ASSERT_EQ(rows.size(), 177u);
     const auto total = std::accumulate(rows.begin(), rows.end(), std::uint64_t{0},
                                        [](std::uint64_t sum, const ManifestRow& r) { return sum + r.size; });
     EXPECT_EQ(total, 92377123u);
     for (const auto& row : rows) {
-        const auto path = standinPath(mediaRoot, row);
+        const auto path = packSourcePath(row, mediaRoot);
         ASSERT_TRUE(fs::is_regular_file(path)) << path;
         EXPECT_EQ(fs::file_size(path), row.size) << path;
     }
@@ -115,7 +116,7 @@ TEST(StandinMedia, EveryManifestFileExistsWithItsExactSize) {
 TEST(StandinMedia, EveryImageDecodesAsRgbOrRgbaWithAPictureOfItsOwn) {
     std::map<std::size_t, std::string> pictureOwner; // hash of the pixels -> lower-case name
     for (const auto& row : rowsEndingWith({".png", ".jpg"})) {
-        const auto path = standinPath(mediaRoot, row);
+        const auto path = packSourcePath(row, mediaRoot);
         const auto image = decodeImage(path);
         ASSERT_FALSE(image.pixels.empty()) << path << ": " << stbi_failure_reason();
         EXPECT_TRUE(image.channels == 3 || image.channels == 4) << path;
@@ -133,7 +134,7 @@ TEST(StandinMedia, EveryImageDecodesAsRgbOrRgbaWithAPictureOfItsOwn) {
 TEST(StandinMedia, EveryPngIsAWellFormedChunkSequence) {
     static const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (const auto& row : rowsEndingWith({".png"})) {
-        const auto bytes = readBytes(standinPath(mediaRoot, row));
+        const auto bytes = readBytes(packSourcePath(row, mediaRoot));
         ASSERT_TRUE(std::equal(std::begin(signature), std::end(signature), bytes.begin())) << row.name;
         std::size_t at = 8;
         std::string lastType;
@@ -273,7 +274,7 @@ TEST(StandinMedia, EveryModelImportsWithItsMeshesAndTexturesFromItsFolder) {
     const auto models = rowsEndingWith({".fbx"});
     ASSERT_EQ(models.size(), 18u);
     for (const auto& row : models) {
-        const auto path = standinPath(mediaRoot, row);
+        const auto path = packSourcePath(row, mediaRoot);
         Assimp::Importer importer;
         const aiScene* scene = importer.ReadFile(path.string(), aiProcess_Triangulate);
         ASSERT_NE(scene, nullptr) << path << ": " << importer.GetErrorString();
@@ -304,7 +305,7 @@ TEST(StandinMedia, EveryModelImportsWithItsMeshesAndTexturesFromItsFolder) {
                     ++textures;
                 }
         // Only the two shared objects of "objects" have no images beside them.
-        EXPECT_EQ(textures > 0, row.folder != "objects") << path;
+        EXPECT_EQ(textures > 0, row.dir != "objects") << path;
     }
 }
 
@@ -338,8 +339,8 @@ TEST(StandinMediaGenerator, SecondRunGivesTheSameBytes) {
     TempFolder temp;
     ASSERT_EQ(runGenerator(manifestPath.string() + " " + temp.path().string() + " --music-seconds 20", temp.path() / "log"), 0)
         << readText(temp.path() / "log");
-    for (const auto& row : readManifest(manifestPath))
-        EXPECT_EQ(readBytes(standinPath(temp.path(), row)), readBytes(standinPath(mediaRoot, row))) << row.name;
+    for (const auto& row : readManifest(manifestPath).rows)
+        EXPECT_EQ(readBytes(packSourcePath(row, temp.path())), readBytes(packSourcePath(row, mediaRoot))) << row.name;
 }
 
 TEST(StandinMediaGenerator, RefusesWhatItCannotMakeAndLeavesNoFile) {
@@ -353,9 +354,9 @@ TEST(StandinMediaGenerator, RefusesWhatItCannotMakeAndLeavesNoFile) {
         {"file\tmusic\tsong.m4a\t5000", "files/music/song.m4a", "choose other --music-seconds"},
         {"texture\t-\tempty.png\t20", "texture/empty.png", "no picture fits in 20 bytes"},
         {"texture\t-\tnotes.txt\t10", "texture/notes.txt", "no stand-in"},
-        {"texture\t-\tmissing-size.png", "texture/missing-size.png", "expected: texture|file"},
-        {"file\t..\tescape.png\t1000", "escape.png", "bad folder or name"},
-        {"file\t-\tnofolder.png\t1000", "files/nofolder.png", "bad folder or name"},
+        {"texture\t-\tmissing-size.png", "texture/missing-size.png", "expected 4 tab-separated columns"},
+        {"file\t..\tescape.png\t1000", "escape.png", "bad folder"},
+        {"file\t-\tnofolder.png\t1000", "files/nofolder.png", "file rows need a folder"},
     };
     for (const auto& c : cases) {
         TempFolder temp;
@@ -388,5 +389,5 @@ TEST(StandinMediaGenerator, RejectsBadCommandLines) {
         EXPECT_NE(readText(temp.path() / "log").find("usage:"), std::string::npos) << args;
     }
     EXPECT_EQ(runGenerator("/no/such/manifest.tsv " + temp.path().string(), temp.path() / "log"), 1);
-    EXPECT_NE(readText(temp.path() / "log").find("cannot open manifest"), std::string::npos);
+    EXPECT_NE(readText(temp.path() / "log").find("cannot open /no/such/manifest.tsv"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 // make_standin_media: writes a stand-in for every file of the pack manifest, each exactly the
 // listed size, decodable, and the same bytes on every run.
-#include "manifest.h"
+#include "tools/pack/pack_builder.h"
+#include "tools/pack/pack_manifest.h"
 #include "standin_media.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ void generateAll(const std::vector<ManifestRow>& rows, const Options& options) {
     auto worker = [&] {
         for (std::size_t i = nextRow++; i < rows.size(); i = nextRow++) {
             try {
-                const auto path = standinPath(options.outRoot, rows[i]);
+                const auto path = packSourcePath(rows[i], options.outRoot);
                 std::filesystem::create_directories(path.parent_path());
                 auto scratch = path;
                 scratch += ".encoding.m4a";
@@ -103,7 +104,9 @@ int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     try {
         const auto start = std::chrono::steady_clock::now();
-        auto rows = readManifest(options.manifest);
+        Manifest manifest = readManifest(options.manifest);
+        if (!manifest.error.empty()) throw std::runtime_error(manifest.error);
+        auto& rows = manifest.rows;
         // The music takes longest; starting it first keeps the other cores busy meanwhile.
         std::stable_partition(rows.begin(), rows.end(), [](const ManifestRow& r) { return r.name.ends_with(".m4a"); });
         generateAll(rows, options);

@@ -18,7 +18,7 @@ bool hasExtension(const std::string& name, const std::string& extension) {
 std::vector<std::string> filesInFolder(const std::vector<ManifestRow>& rows, const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& row : rows)
-        if (!row.isTexture && row.folder == folder)
+        if (!row.isTexture && row.dir == folder)
             names.push_back(row.name);
     return names;
 }
@@ -66,7 +66,7 @@ Bytes makeStandinFile(const ManifestRow& row, const std::vector<ManifestRow>& ro
     if (hasExtension(row.name, ".png") || hasExtension(row.name, ".jpg"))
         return makeStandinImage(row);
     if (hasExtension(row.name, ".fbx"))
-        return makeStandinModel(row, filesInFolder(rows, row.folder));
+        return makeStandinModel(row, filesInFolder(rows, row.dir));
     if (hasExtension(row.name, ".m4a"))
         return makeMusic(row, musicSeconds, scratch);
     throw std::runtime_error(row.name + ": no stand-in for this kind of file");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "manifest.h"
+#include "tools/pack/pack_builder.h"
+#include "tools/pack/pack_manifest.h"
 #include "padding.h"
 
 #include <filesystem>
