@@ -1,0 +1,76 @@
+#pragma once
+// Small encoded images and pack files for the texture tests, written to a private temporary
+// folder that is removed again.
+#include <stb_image_write.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+inline void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<Bytes*>(context);
+    auto* bytes = static_cast<unsigned char*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+// pixels: rows top to bottom, channels bytes per pixel.
+inline Bytes encodePng(int width, int height, int channels, const Bytes& pixels) {
+    Bytes out;
+    stbi_write_png_to_func(appendBytes, &out, width, height, channels, pixels.data(), width * channels);
+    return out;
+}
+
+inline Bytes encodeJpeg(int width, int height, int channels, const Bytes& pixels) {
+    Bytes out;
+    stbi_write_jpg_to_func(appendBytes, &out, width, height, channels, pixels.data(), 100);
+    return out;
+}
+
+// One pixel value repeated over the whole image.
+inline Bytes filled(int width, int height, const Bytes& pixel) {
+    Bytes out;
+    for (int i = 0; i < width * height; ++i) out.insert(out.end(), pixel.begin(), pixel.end());
+    return out;
+}
+
+class TempFolder {
+public:
+    TempFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("corvanel-test-" + std::to_string(getpid()) + "-" + std::to_string(counter()++))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    static int& counter() {
+        static int next = 0;
+        return next;
+    }
+    std::filesystem::path path_;
+};
+
+// Writes bytes at offset into the file, creating it; the gap before stays a hole.
+inline void writeAt(const std::string& path, long offset, const Bytes& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), std::filesystem::exists(path) ? "r+b" : "w+b");
+    std::fseek(file, offset, SEEK_SET);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+inline void writeFile(const std::string& path, const Bytes& bytes) {
+    std::filesystem::remove(path);
+    writeAt(path, 0, bytes);
+}
