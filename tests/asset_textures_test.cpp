@@ -9,20 +9,9 @@
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/texture_queries.h"
 
 namespace {
-
-GLint parameter(GLuint texture, GLenum name) {
-    GLint value = 0;
-    glGetTextureParameteriv(texture, name, &value);
-    return value;
-}
-
-GLint levelParameter(GLuint texture, int level, GLenum name) {
-    GLint value = 0;
-    glGetTextureLevelParameteriv(texture, level, name, &value);
-    return value;
-}
 
 size_t count(const std::string& text, const std::string& part) {
     size_t n = 0;
@@ -75,12 +64,12 @@ TEST(AssetTexturesGl, LoadsAllSeventySevenWithTheirFlags) {
         GLuint texture = textures[i];
         ASSERT_NE(texture, 0u);
         GLint wrap = unclamped.contains(i) ? GL_REPEAT : GL_CLAMP_TO_EDGE;  // GL_REPEAT is GL's default
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_WRAP_S), wrap);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_WRAP_T), wrap);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
-        EXPECT_EQ(levelParameter(texture, 1, GL_TEXTURE_WIDTH), mipmapped.contains(i) ? 4 : 0);
-        EXPECT_EQ(levelParameter(texture, 0, GL_TEXTURE_ALPHA_SIZE), 0);  // every picture is RGB
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_WRAP_S), wrap);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_WRAP_T), wrap);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureLevelParameter(texture, 1, GL_TEXTURE_WIDTH), mipmapped.contains(i) ? 4 : 0);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_ALPHA_SIZE), 0);  // every picture is RGB
 
         unsigned char firstTexel[3] = {};
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

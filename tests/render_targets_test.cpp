@@ -5,6 +5,7 @@
 #include "runtime/render_targets.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/texture_queries.h"
 
 namespace {
 
@@ -32,18 +33,6 @@ Size expectedSize(const Mode& mode, int target) {
     if (target >= 6 && target <= 11) return mode.bloomLevels[target - 6];
     if (target >= 12 && target <= 17) return mode.bloomLevels[target - 12];
     return mode.render;
-}
-
-GLint parameter(GLuint texture, GLenum name) {
-    GLint value = 0;
-    glGetTextureParameteriv(texture, name, &value);
-    return value;
-}
-
-GLint levelParameter(GLuint texture, GLenum name, int level = 0) {
-    GLint value = 0;
-    glGetTextureLevelParameteriv(texture, level, name, &value);
-    return value;
 }
 
 GLint attachment(GLuint framebuffer, GLenum point, GLenum name) {
@@ -82,14 +71,14 @@ TEST_P(RenderTargetsGl, NumberedTargetsHaveTheirSizesAndAreComplete) {
         SCOPED_TRACE("target " + std::to_string(i));
         GLuint texture = rtTextures[i];
         Size size = expectedSize(mode, i);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_WIDTH), size.width);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_HEIGHT), size.height);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA16F);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_WIDTH, 1), 0);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_WIDTH), size.width);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_HEIGHT), size.height);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA16F);
+        EXPECT_EQ(textureLevelParameter(texture, 1, GL_TEXTURE_WIDTH), 0);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
 
         EXPECT_EQ(glCheckNamedFramebufferStatus(fbos[i], GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
         EXPECT_EQ(attachment(fbos[i], GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME),
@@ -105,11 +94,11 @@ TEST_P(RenderTargetsGl, NumberedTargetsHaveTheirSizesAndAreComplete) {
     }
     for (int i : {19, 20}) {
         GLuint texture = rtTextures[i];
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_WIDTH), 512);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_HEIGHT), 1);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_INTERNAL_FORMAT), GL_R32F);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_WIDTH), 512);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_HEIGHT), 1);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_R32F);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -144,10 +133,10 @@ TEST_P(RenderTargetsGl, SceneFramebuffersAreCompleteAtTheRenderSize) {
         EXPECT_EQ(depthWidth, render.width);
     }
     for (GLuint texture : {sceneColorTexture, sceneDepthTexture, precalcTexture, spareColorTexture}) {
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_WIDTH), render.width);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_HEIGHT), render.height);
-        EXPECT_EQ(levelParameter(texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA16F);
-        EXPECT_EQ(parameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_WIDTH), render.width);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_HEIGHT), render.height);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA16F);
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
     }
 
     // The scenes copy the depth of their pass into sceneDepthTexture.
@@ -191,8 +180,8 @@ TEST(AudioTexturesGl, UploadReplacesBothTexturesOnTheirOwnUnits) {
         EXPECT_EQ(textureFloats(waveformTexture, GL_RED, audioTextureWidth),
                   std::vector<float>(waveform, waveform + audioTextureWidth));
     }
-    EXPECT_EQ(parameter(spectrumTexture, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
-    EXPECT_EQ(parameter(waveformTexture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
+    EXPECT_EQ(textureParameter(spectrumTexture, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
+    EXPECT_EQ(textureParameter(waveformTexture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
 
     GLint activeUnit = 0, bound = 0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);

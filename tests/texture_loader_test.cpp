@@ -6,18 +6,13 @@
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/texture_queries.h"
 
 namespace {
 
-GLint levelParameter(GLuint texture, int level, GLenum name) {
-    GLint value = 0;
-    glGetTextureLevelParameteriv(texture, level, name, &value);
-    return value;
-}
-
 Bytes textureBytes(GLuint texture, GLenum format, int channels) {
-    int width = levelParameter(texture, 0, GL_TEXTURE_WIDTH);
-    int height = levelParameter(texture, 0, GL_TEXTURE_HEIGHT);
+    int width = textureLevelParameter(texture, 0, GL_TEXTURE_WIDTH);
+    int height = textureLevelParameter(texture, 0, GL_TEXTURE_HEIGHT);
     Bytes bytes(static_cast<size_t>(width) * height * channels);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTextureImage(texture, 0, format, GL_UNSIGNED_BYTE, static_cast<GLsizei>(bytes.size()), bytes.data());
@@ -144,8 +139,8 @@ TEST(TextureLoaderGl, UploadsEachKindOfImageWithAMatchingFormat) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // GL's default, which skews RGB rows of width 3
         GLuint texture = loadPackedTexture(pack, c.name, offsets[i], false, true, false, false);
         ASSERT_NE(texture, 0u);
-        EXPECT_EQ(levelParameter(texture, 0, GL_TEXTURE_RED_SIZE), 8);
-        EXPECT_EQ(levelParameter(texture, 0, GL_TEXTURE_ALPHA_SIZE), c.readChannels == 4 ? 8 : 0);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_RED_SIZE), 8);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_ALPHA_SIZE), c.readChannels == 4 ? 8 : 0);
         Bytes actual = textureBytes(texture, c.readFormat, c.readChannels);
         ASSERT_EQ(actual.size(), c.expected.size());
         for (size_t k = 0; k < actual.size(); ++k) {
