@@ -1,5 +1,27 @@
 #include "tests/support/gl_test_context.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+
+namespace {
+
+// SDL_Quit unloads the GL driver, and the leak checker that runs at exit then cannot name the
+// driver's own allocations (shader compiles leave some), so its suppressions miss them. Keeping
+// the driver loaded until exit lets them match.
+void keepGlDriverLoaded() {
+    dl_iterate_phdr([](dl_phdr_info* info, size_t, void*) {
+        std::string_view path = info->dlpi_name;
+        if (path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos) {
+            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+    }, nullptr);
+}
+
+}  // namespace
+
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         error_ = std::string("SDL_Init: ") + SDL_GetError();
@@ -28,6 +50,7 @@ GlTestContext::GlTestContext(int width, int height) : width_(width), height_(hei
         return;
     }
     context_ = context;
+    keepGlDriverLoaded();
     glViewport(0, 0, width, height);
 }
 
