@@ -56,8 +56,11 @@ DecodedImage decodePackedImage(const std::string& packPath, const std::string& r
     }
     DecodedImage image;
     if (std::fseek(pack.get(), offset, SEEK_SET) == 0) image = decodeImage(pack.get(), channels);
-    if (!image) std::printf("could not decode resource %s at offset %ld: %s\n", resname.c_str(), offset,
-                            stbi_failure_reason());
+    if (!image) {
+        const char* reason = stbi_failure_reason();
+        std::printf("could not decode resource %s at offset %ld: %s\n", resname.c_str(), offset,
+                    reason ? reason : "no image there");
+    }
     return image;
 }
 
