@@ -1,5 +1,21 @@
 #include "tests/support/gl_test_context.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+namespace {
+// SDL_Quit unloads the GL driver; what the driver leaks would then show at exit with unnamed
+// frames that no leak suppression can match. Keep every loaded library mapped until exit.
+void keepLoadedLibrariesMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+}  // namespace
+
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         error_ = std::string("SDL_Init: ") + SDL_GetError();
@@ -28,6 +44,7 @@ GlTestContext::GlTestContext(int width, int height) : width_(width), height_(hei
         return;
     }
     context_ = context;
+    keepLoadedLibrariesMapped();
     glViewport(0, 0, width, height);
 }
 
