@@ -65,27 +65,21 @@ GLint currentProgram() {
     return program;
 }
 
-// Shaders from files in a fresh folder (development mode).
-class ShaderFromFiles : public testing::Test {
+// A GL context with the shader sources taken from the built-in table (as in the show) or from
+// files in a fresh folder (development mode).
+template <bool packed>
+class ShaderTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ready()) << gl.error();
-        usePackedResources = false;
-    }
-    GlTestContext gl;
-    TempDir dir;
-};
-
-// Shaders from the built-in table, as in the show.
-class ShaderFromTable : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl.ready()) << gl.error();
-        usePackedResources = true;
+        usePackedResources = packed;
     }
     void TearDown() override { usePackedResources = false; }
     GlTestContext gl;
+    TempDir dir;
 };
+using ShaderFromTable = ShaderTest<true>;
+using ShaderFromFiles = ShaderTest<false>;
 }  // namespace
 
 TEST_F(ShaderFromTable, LoadingScreenProgramBuildsSilently) {
