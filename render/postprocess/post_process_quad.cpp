@@ -1,0 +1,3 @@
+#include "render/postprocess/post_process_quad.h"
+
+ScreenQuad postProcessQuad;

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "render/embedded_shader_key.h"
+#include "render/embedded_shader_table.h"
+#include "render/shaders/embedded_shader_keys.h"
+#include "tests/support/gl_test_context.h"
+
+namespace {
+GLenum glStage(ShaderStage stage) {
+    switch (stage) {
+        case ShaderStage::Vertex: return GL_VERTEX_SHADER;
+        case ShaderStage::Geometry: return GL_GEOMETRY_SHADER;
+        case ShaderStage::Fragment: break;
+    }
+    return GL_FRAGMENT_SHADER;
+}
+
+// Empty when the source compiles, the driver's log otherwise.
+std::string compileLog(GLenum stageType, const std::string& source) {
+    GLuint stage = glCreateShader(stageType);
+    const char* text = source.c_str();
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+    GLint success = 0;
+    glGetShaderiv(stage, GL_COMPILE_STATUS, &success);
+    char log[1024] = {};
+    if (!success) glGetShaderInfoLog(stage, sizeof log, nullptr, log);
+    glDeleteShader(stage);
+    return success ? "" : std::string("failed to compile: ") + log;
+}
+}  // namespace
+
+// Grows by itself: every source present must compile as its stage and name its version.
+TEST(EmbeddedShaderSources, EachPresentSourceCompilesAsItsStageUnderItsVersionLine) {
+    GlTestContext gl;
+    ASSERT_TRUE(gl.ready()) << gl.error();
+    EmbeddedShaderTable table;
+    int present = 0;
+    for (const EmbeddedShaderKey& entry : embeddedShaderKeys) {
+        std::string key(entry.key);
+        std::string source = table.get(key);
+        if (source.empty()) continue;
+        ++present;
+        EXPECT_EQ(source.substr(0, source.find('\n')), entry.firstLine) << key;
+        EXPECT_EQ(source.back(), '\n') << key << " must end with a line feed";
+        EXPECT_EQ(compileLog(glStage(entry.stage), source), "") << key;
+    }
+    EXPECT_GE(present, 2);
+}
+
+// Every file of the shader folder reaches the program unchanged, under the key of its name.
+TEST(EmbeddedShaderSources, FilesAreEmbeddedByteForByte) {
+    EmbeddedShaderTable table;
+    std::filesystem::path folder = std::filesystem::path(CORVANEL_SOURCE_DIR) / "render" / "shaders";
+    int files = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string name = file.path().filename().string();
+        std::string extension = file.path().extension().string();
+        if (!file.is_regular_file() || name == "CMakeLists.txt" || extension == ".cpp" || extension == ".h") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(table.get(embeddedShaderKey(file.path().string())), bytes) << file.path();
+        ++files;
+    }
+    EXPECT_GE(files, 2);
+}
+
+TEST(EmbeddedShaderSources, SharedVertexSourcesCarryTheSameText) {
+    EmbeddedShaderTable table;
+    for (auto [first, second] : {std::pair{"screenquad_vtx_glsl_min", "loader_vtx_glsl_min"},
+                                 std::pair{"modelload_vtx_glsl_min", "modelload_mic_vs_glsl_min"}}) {
+        std::string a = table.get(first), b = table.get(second);
+        if (a.empty() || b.empty()) continue;
+        EXPECT_EQ(a, b) << first << " and " << second;
+    }
+}
+
+// A report, not a check: which sources the show still waits for.
+TEST(EmbeddedShaderSources, ListsTheKeysStillMissing) {
+    EmbeddedShaderTable table;
+    std::vector<std::string_view> missing;
+    for (const EmbeddedShaderKey& entry : embeddedShaderKeys)
+        if (table.get(std::string(entry.key)).empty()) missing.push_back(entry.key);
+    std::cout << missing.size() << " of " << embeddedShaderKeys.size() << " built-in shader sources missing\n";
+    for (std::string_view key : missing) std::cout << "  " << key << "\n";
+}
