@@ -10,6 +10,7 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/texture_queries.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ TEST(AssetTextureTable, EveryPathNamesAPackedTexture) {
 TEST(AssetTexturesGl, LoadsAllSeventySevenWithTheirFlags) {
     GlTestContext gl;
     ASSERT_TRUE(gl.ready()) << gl.error();
-    TempFolder folder;
+    TempDir folder;
     Bytes picture = filled(8, 4, {255, 0, 0});
     Bytes blue = filled(8, 4, {0, 0, 255});
     picture.insert(picture.end(), blue.begin(), blue.end());
-    decompressedPackPath = folder.file("korrel.qm");
+    decompressedPackPath = folder.path("korrel.qm");
     for (const PackEntry& row : packTextureTable) {
         bool isJpeg = row.name.ends_with(".jpg");
         writeAt(decompressedPackPath, row.offset, isJpeg ? encodeJpeg(8, 8, 3, picture) : encodePng(8, 8, 3, picture));
@@ -84,8 +85,8 @@ TEST(AssetTexturesGl, LoadsAllSeventySevenWithTheirFlags) {
 TEST(AssetTexturesGl, PackThatDoesNotOpenLeavesSeventySevenZeros) {
     GlTestContext gl;
     ASSERT_TRUE(gl.ready()) << gl.error();
-    TempFolder folder;
-    decompressedPackPath = folder.file("missing.qm");
+    TempDir folder;
+    decompressedPackPath = folder.path("missing.qm");
     usePackedResources = true;
 
     OutputCapture capture;

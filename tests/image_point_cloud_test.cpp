@@ -6,6 +6,7 @@
 #include "render/image_point_cloud.h"
 #include "runtime/demo_state.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ Bytes greenPixels(int width, int height, const std::vector<std::pair<int, unsign
 }
 
 ImagePointCloud cloudOf(const Bytes& png) {
-    TempFolder folder;
-    writeFile(folder.file("cloud.png"), png);
+    TempDir folder;
+    writeFile(folder.path("cloud.png"), png);
     usePackedResources = false;
     ImagePointCloud cloud;
-    cloud.load(folder.file("cloud.png"));
+    cloud.load(folder.path("cloud.png"));
     return cloud;
 }
 
@@ -71,22 +72,22 @@ TEST(ImagePointCloud, WideImageTakesEachPointFromTheTransposedPixel) {
 }
 
 TEST(ImagePointCloud, SecondLoadAppendsAndCountsFromZeroAgain) {
-    TempFolder folder;
-    writeFile(folder.file("cloud.png"), encodePng(2, 2, 4, greenPixels(2, 2, {{0, 60}, {3, 60}})));
+    TempDir folder;
+    writeFile(folder.path("cloud.png"), encodePng(2, 2, 4, greenPixels(2, 2, {{0, 60}, {3, 60}})));
     usePackedResources = false;
     ImagePointCloud cloud;
-    cloud.load(folder.file("cloud.png"));
-    cloud.load(folder.file("cloud.png"));
+    cloud.load(folder.path("cloud.png"));
+    cloud.load(folder.path("cloud.png"));
     EXPECT_EQ(cloud.indices, std::vector<float>({0, 1, 0, 1}));
     EXPECT_EQ(cloud.positions, std::vector<glm::vec3>({{0, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}}));
     EXPECT_EQ(cloud.angles.size(), 4u);
 }
 
 TEST(ImagePointCloud, MissingImageLeavesTheCloudEmpty) {
-    TempFolder folder;
+    TempDir folder;
     usePackedResources = false;
     ImagePointCloud cloud;
-    cloud.load(folder.file("missing.png"));
+    cloud.load(folder.path("missing.png"));
     EXPECT_EQ(cloud.width, 0);
     EXPECT_EQ(cloud.height, 0);
     EXPECT_TRUE(cloud.positions.empty());

@@ -3,6 +3,7 @@
 
 #include "tools/pack/pack_builder.h"
 #include "tools/pack/pack_manifest.h"
+#include "tests/support/temp_dir.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -85,18 +86,6 @@ std::string readText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class TempFolder {
-public:
-    TempFolder() : path_(fs::temp_directory_path() / ("standin_test_" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 } // namespace
 
@@ -336,7 +325,7 @@ TEST(StandinMedia, CaseTwinsHaveTheSameContent) {
 }
 
 TEST(StandinMediaGenerator, SecondRunGivesTheSameBytes) {
-    TempFolder temp;
+    TempDir temp;
     ASSERT_EQ(runGenerator(manifestPath.string() + " " + temp.path().string() + " --music-seconds 20", temp.path() / "log"), 0)
         << readText(temp.path() / "log");
     for (const auto& row : readManifest(manifestPath).rows)
@@ -359,7 +348,7 @@ TEST(StandinMediaGenerator, RefusesWhatItCannotMakeAndLeavesNoFile) {
         {"file\t-\tnofolder.png\t1000", "files/nofolder.png", "file rows need a folder"},
     };
     for (const auto& c : cases) {
-        TempFolder temp;
+        TempDir temp;
         const auto manifest = temp.path() / "manifest.tsv";
         std::ofstream(manifest) << c.row << "\n";
         const auto out = temp.path() / "out";
@@ -379,7 +368,7 @@ TEST(StandinMediaGenerator, RefusesWhatItCannotMakeAndLeavesNoFile) {
 }
 
 TEST(StandinMediaGenerator, RejectsBadCommandLines) {
-    TempFolder temp;
+    TempDir temp;
     for (const std::string& args : {std::string(""), manifestPath.string(),
                                    manifestPath.string() + " " + temp.path().string() + " --music-seconds",
                                    manifestPath.string() + " " + temp.path().string() + " --music-seconds -3",

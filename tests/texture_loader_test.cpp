@@ -7,6 +7,7 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/texture_queries.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ Bytes textureBytes(GLuint texture, GLenum format, int channels) {
 }
 
 // A sparse pack whose packed-texture rows named here hold the given images at their real offsets.
-std::string packWithImagesAt(const TempFolder& folder, const std::vector<std::pair<std::string, Bytes>>& images) {
-    std::string pack = folder.file("korrel.qm");
+std::string packWithImagesAt(const TempDir& folder, const std::vector<std::pair<std::string, Bytes>>& images) {
+    std::string pack = folder.path("korrel.qm");
     for (const auto& [name, image] : images) writeAt(pack, findResourceOffset(name), image);
     return pack;
 }
@@ -42,16 +43,16 @@ TEST(FindResourceOffset, FindsPackedTexturesByExactName) {
 }
 
 TEST(LoadImageBytes, ListsPixelsColumnByColumnAsRgba) {
-    TempFolder folder;
+    TempDir folder;
     // A B on the top row, C D below.
     Bytes a{1, 2, 3, 4}, b{5, 6, 7, 8}, c{9, 10, 11, 12}, d{13, 14, 15, 16};
     Bytes pixels;
     for (const Bytes* p : {&a, &b, &c, &d}) pixels.insert(pixels.end(), p->begin(), p->end());
-    writeFile(folder.file("square.png"), encodePng(2, 2, 4, pixels));
+    writeFile(folder.path("square.png"), encodePng(2, 2, 4, pixels));
 
     stbi_set_flip_vertically_on_load(true);  // left set by an earlier load; this one reads unflipped
     int width = -1, height = -1;
-    Bytes list = TextureLoader(true).loadImageBytes(folder.file("square.png"), &width, &height);
+    Bytes list = TextureLoader(true).loadImageBytes(folder.path("square.png"), &width, &height);
 
     EXPECT_EQ(width, 2);
     EXPECT_EQ(height, 2);
@@ -63,15 +64,15 @@ TEST(LoadImageBytes, ListsPixelsColumnByColumnAsRgba) {
 // RGB files still give four bytes per pixel and every read stays inside the decoded data
 // (the sanitizer build checks the reads).
 TEST(LoadImageBytes, RgbImageOfOddWidthGivesOpaqueRgbaWithinItsData) {
-    TempFolder folder;
+    TempDir folder;
     // Decoded pixels p0 p1 p2 on the top row, p3 p4 p5 below; pixel n is (10n, 10n+1, 10n+2).
     Bytes pixels;
     for (unsigned char n = 0; n < 6; ++n) pixels.insert(pixels.end(), {static_cast<unsigned char>(10 * n),
         static_cast<unsigned char>(10 * n + 1), static_cast<unsigned char>(10 * n + 2)});
-    writeFile(folder.file("rgb.png"), encodePng(3, 2, 3, pixels));
+    writeFile(folder.path("rgb.png"), encodePng(3, 2, 3, pixels));
 
     int width = 0, height = 0;
-    Bytes list = TextureLoader(true).loadImageBytes(folder.file("rgb.png"), &width, &height);
+    Bytes list = TextureLoader(true).loadImageBytes(folder.path("rgb.png"), &width, &height);
 
     ASSERT_EQ(width, 3);
     ASSERT_EQ(height, 2);
@@ -86,9 +87,9 @@ TEST(LoadImageBytes, RgbImageOfOddWidthGivesOpaqueRgbaWithinItsData) {
 }
 
 TEST(LoadImageBytes, FileThatDoesNotDecodeGivesNothingAndIsReported) {
-    TempFolder folder;
-    writeFile(folder.file("broken.png"), Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
-    for (std::string path : {folder.file("broken.png"), folder.file("missing.png")}) {
+    TempDir folder;
+    writeFile(folder.path("broken.png"), Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
+    for (std::string path : {folder.path("broken.png"), folder.path("missing.png")}) {
         OutputCapture capture;
         int width = 7, height = 7;
         Bytes list = TextureLoader(true).loadImageBytes(path, &width, &height);
@@ -123,8 +124,8 @@ TEST(TextureLoaderGl, UploadsEachKindOfImageWithAMatchingFormat) {
          {10, 10, 10, 200, 128, 128, 128, 100, 250, 250, 250, 0}, 0},
         {"jpeg", encodeJpeg(8, 8, 3, filled(8, 8, {200, 100, 50})), GL_RGB, 3, filled(8, 8, {200, 100, 50}), 3},
     };
-    TempFolder folder;
-    std::string pack = folder.file("fixture.qm");
+    TempDir folder;
+    std::string pack = folder.path("fixture.qm");
     Bytes packBytes;
     std::vector<long> offsets;
     for (const FormatCase& c : cases) {
@@ -153,8 +154,8 @@ TEST(TextureLoaderGl, UploadsEachKindOfImageWithAMatchingFormat) {
 TEST(TextureLoaderGl, FlipYPutsTheImageBottomRowFirst) {
     GlTestContext gl;
     ASSERT_TRUE(gl.ready()) << gl.error();
-    TempFolder folder;
-    std::string pack = folder.file("fixture.qm");
+    TempDir folder;
+    std::string pack = folder.path("fixture.qm");
     writeFile(pack, encodePng(1, 2, 3, {255, 0, 0, 0, 0, 255}));  // red above blue
     for (bool flipY : {false, true}) {
         GLuint texture = loadPackedTexture(pack, "flip.png", 0, flipY, false, false, false);
@@ -167,20 +168,20 @@ TEST(TextureLoaderGl, FlipYPutsTheImageBottomRowFirst) {
 TEST(TextureLoaderGl, PackThatDoesNotOpenOrImageThatDoesNotDecodeGivesNoTexture) {
     GlTestContext gl;
     ASSERT_TRUE(gl.ready()) << gl.error();
-    TempFolder folder;
+    TempDir folder;
     Bytes png = encodePng(4, 4, 3, filled(4, 4, {1, 2, 3}));
     Bytes pack = Bytes{'j', 'u', 'n', 'k'};
     pack.insert(pack.end(), png.begin(), png.begin() + static_cast<long>(png.size() / 2));
-    writeFile(folder.file("damaged.qm"), pack);
+    writeFile(folder.path("damaged.qm"), pack);
 
     struct Case {
         std::string packPath;
         long offset;
         std::string message;
     };
-    for (const Case& c : {Case{folder.file("missing.qm"), 0, "could not open resource x.png\n"},
-                          Case{folder.file("damaged.qm"), 0, "could not decode resource x.png at offset 0: "},
-                          Case{folder.file("damaged.qm"), 4, "could not decode resource x.png at offset 4: "}}) {
+    for (const Case& c : {Case{folder.path("missing.qm"), 0, "could not open resource x.png\n"},
+                          Case{folder.path("damaged.qm"), 0, "could not decode resource x.png at offset 0: "},
+                          Case{folder.path("damaged.qm"), 4, "could not decode resource x.png at offset 4: "}}) {
         OutputCapture capture;
         EXPECT_EQ(loadPackedTexture(c.packPath, "x.png", c.offset, true, true, false, true), 0u);
         EXPECT_EQ(capture.out().rfind(c.message, 0), 0u) << capture.out();
@@ -191,7 +192,7 @@ TEST(TextureLoaderGl, PackThatDoesNotOpenOrImageThatDoesNotDecodeGivesNoTexture)
 TEST(TextureLoaderGl, PackModeLooksUpTheFileNameAfterTheLastSlash) {
     GlTestContext gl;
     ASSERT_TRUE(gl.ready()) << gl.error();
-    TempFolder folder;
+    TempDir folder;
     decompressedPackPath = packWithImagesAt(folder, {{"empty.png", encodePng(2, 2, 4, filled(2, 2, {9, 9, 9, 9}))}});
 
     struct Case {
@@ -217,7 +218,7 @@ TEST(TextureLoaderGl, PackModeLooksUpTheFileNameAfterTheLastSlash) {
 }
 
 TEST(TextureLoaderGl, ImageFromPackKeepsTheFilesOwnChannels) {
-    TempFolder folder;
+    TempDir folder;
     std::string pack = packWithImagesAt(folder, {{"empty.png", encodePng(3, 2, 1, {1, 2, 3, 4, 5, 6})}});
     {
         OutputCapture capture;
@@ -239,15 +240,15 @@ TEST(TextureLoaderGl, ImageFromPackKeepsTheFilesOwnChannels) {
 TEST(TextureLoaderGl, FileModeReadsThePathAndWidensGrey) {
     GlTestContext gl;
     ASSERT_TRUE(gl.ready()) << gl.error();
-    TempFolder folder;
-    std::string path = folder.file("grey.png");
+    TempDir folder;
+    std::string path = folder.path("grey.png");
     writeFile(path, encodePng(3, 1, 1, {10, 128, 250}));
 
     OutputCapture capture;
     GLuint texture = TextureLoader(false).loadTexture(path, false, false, false, false);
     ASSERT_NE(texture, 0u);
     EXPECT_EQ(textureBytes(texture, GL_RGB, 3), Bytes({10, 10, 10, 128, 128, 128, 250, 250, 250}));
-    EXPECT_EQ(TextureLoader(false).loadTexture(folder.file("missing.png"), false, false, false, false), 0u);
-    EXPECT_EQ(capture.out(), path + "\n" + folder.file("missing.png") + "\ncould not decode image " +
-                                 folder.file("missing.png") + "\n");
+    EXPECT_EQ(TextureLoader(false).loadTexture(folder.path("missing.png"), false, false, false, false), 0u);
+    EXPECT_EQ(capture.out(), path + "\n" + folder.path("missing.png") + "\ncould not decode image " +
+                                 folder.path("missing.png") + "\n");
 }

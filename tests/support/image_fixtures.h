@@ -3,7 +3,6 @@
 // folder that is removed again.
 #include <stb_image_write.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -38,29 +37,7 @@ inline Bytes filled(int width, int height, const Bytes& pixel) {
     return out;
 }
 
-class TempFolder {
-public:
-    TempFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("corvanel-test-" + std::to_string(getpid()) + "-" + std::to_string(counter()++))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    static int& counter() {
-        static int next = 0;
-        return next;
-    }
-    std::filesystem::path path_;
-};
 
 // Writes bytes at offset into the file, creating it; the gap before stays a hole.
 inline void writeAt(const std::string& path, long offset, const Bytes& bytes) {
