@@ -4,6 +4,7 @@
 
 #include "render/model.h"
 #include "render/shader.h"
+#include "tests/support/gl_pieces.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/model_fixtures.h"
@@ -12,23 +13,6 @@
 namespace {
 
 using Rgb = std::vector<unsigned char>;
-
-GLuint colourTexture(Rgb rgb) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    return texture;
-}
-
-GLuint compile(GLenum stage, const char* source) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
 
 // Shows, by "mode", what the mesh handed it: 0 the diffuse red, specular green and normal blue
 // channels; 1 the first three flags; 2 the ambient-occlusion flag, is_solid and shininess / 100;
@@ -113,7 +97,7 @@ protected:
 }  // namespace
 
 TEST_F(MeshDraw, TexturesTakeUnitsFromZeroInListOrderWithTheirFlags) {
-    const GLuint red = colourTexture({255, 0, 0}), green = colourTexture({0, 255, 0}), blue = colourTexture({0, 0, 255});
+    const GLuint red = colourTexture({255, 0, 0, 255}), green = colourTexture({0, 255, 0, 255}), blue = colourTexture({0, 0, 255, 255});
     Mesh mesh = meshOf(screen, {{red, "texture_diffuse", "a_d.png"}, {green, "texture_specular", "a_s.png"},
                                 {blue, "texture_normal", "a_n.png"}}, plain);
     drawWithMode(mesh, 0);
@@ -127,7 +111,7 @@ TEST_F(MeshDraw, TexturesTakeUnitsFromZeroInListOrderWithTheirFlags) {
 }
 
 TEST_F(MeshDraw, TheDiffuseSlotHoldsTheLastDiffuseTexture) {
-    const GLuint red = colourTexture({255, 0, 0}), green = colourTexture({0, 255, 0});
+    const GLuint red = colourTexture({255, 0, 0, 255}), green = colourTexture({0, 255, 0, 255});
     Mesh mesh = meshOf(screen, {{red, "texture_diffuse", "a_d.png"}, {green, "texture_diffuse", "b_d.png"}}, plain);
     drawWithMode(mesh, 3);
     EXPECT_EQ(pixelAt(32, 32), (Rgb{0, 255, 0}));
@@ -167,7 +151,7 @@ TEST_F(MeshDraw, ACountDrawsThatManyIndicesAndNeverMoreThanTheMeshHolds) {
 }
 
 TEST_F(MeshDraw, ASecondShaderGetsTheMaterialAndTheFirstSamplersOnItsOwnDraw) {
-    const GLuint red = colourTexture({255, 0, 0}), green = colourTexture({0, 255, 0}), blue = colourTexture({0, 0, 255});
+    const GLuint red = colourTexture({255, 0, 0, 255}), green = colourTexture({0, 255, 0, 255}), blue = colourTexture({0, 0, 255, 255});
     Mesh mesh = meshOf(screen, {{red, "texture_diffuse", "a_d.png"}, {green, "texture_specular", "a_s.png"},
                                 {blue, "texture_normal", "a_n.png"}}, plain);
     drawWithMode(mesh, 6);

@@ -237,7 +237,7 @@ TEST_F(ModelImport, CamerasTakeTheirNodeTransformAndSurviveAnIncompleteScene) {
 
 TEST_F(ModelImport, AFileThatDoesNotImportLeavesAnEmptyModelThatSaysSoOnce) {
     std::ofstream(folder.file("junk.fbx")) << "not a model at all\n";
-    for (const std::string path : {folder.file("junk.fbx"), folder.file("absent.fbx")}) {
+    for (const std::string& path : {folder.file("junk.fbx"), folder.file("absent.fbx")}) {
         SCOPED_TRACE(path);
         auto model = import(path);
         EXPECT_EQ(printed.rfind("\n" + path + "\n---IMPORT ERROR:", 0), 0u) << printed;

@@ -15,10 +15,10 @@ struct FixtureMesh {
     std::string name;
     // Triangles, three corners each; uv = (x, y), normal +z.
     std::vector<aiVector3D> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    aiMatrix4x4 transform;
-    std::vector<std::pair<aiTextureType, std::string>> textures;
-    std::optional<float> shininess;
-    std::optional<aiColor3D> diffuse;
+    aiMatrix4x4 transform{};
+    std::vector<std::pair<aiTextureType, std::string>> textures{};
+    std::optional<float> shininess{};
+    std::optional<aiColor3D> diffuse{};
 };
 
 // The rectangle x0..x1, y0..y1 at z 0 as two triangles.
