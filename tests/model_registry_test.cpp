@@ -66,8 +66,10 @@ TEST_F(ModelRegistryPack, LoadModelsRegistersEighteenModelsEachAfterItsProgressS
 }
 
 TEST_F(ModelRegistryPack, TheScenesFindTheirMeshesWithTexturesWhereTheyExpectThem) {
-    OutputCapture quiet;
-    loadModels(noProgress);
+    {
+        OutputCapture quiet;
+        loadModels(noProgress);
+    }
     struct Lookup {
         const char* key;
         std::vector<std::string> meshes;
