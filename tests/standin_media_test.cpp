@@ -253,13 +253,19 @@ TEST(StandinMedia, EveryModelImportsWithItsMeshesAndTexturesFromItsFolder) {
         {"speaker.fbx", {"SpeakerMeshGeo", "ConeMeshGeo"}},
         {"VU_Scene.fbx", {"UVMesh01_01", "UVMesh03_08"}},
         {"Skull_mesh.fbx", {"ALL2.004", "ALL2.003"}},
-        {"KassettBand.fbx", {"GP01", "GP02"}},
+        {"KassettBand.fbx", {"GP01", "GP02", "G01", "G02", "G03", "WheelMesh01", "WheelMesh02"}},
+        {"MirrorScene.fbx", {"Text01", "Text02", "Text03", "Text04", "Text05", "Text06", "Text07", "Text08", "Text09"}},
         {"abstract04.fbx", {"AbstractMesh"}},
         {"miccube.fbx", {"TextCubeMesh"}},
         {"1702.fbx", {"1702_Mesh", "1702Screen_Mesh"}},
         {"room.fbx", {"RoomMesh"}},
-        {"DanceAll.fbx", {"Mesh01", "Mesh09", "Text08Mesh"}},
+        {"DanceAll.fbx", {"Mesh01", "Mesh09", "RingMesh01", "RingMesh03", "VinylMesh", "ArrowsMesh01", "ArrowsMesh02",
+                          "Text01Mesh", "Text08Mesh"}},
     };
+    // Meshes of two material parts: assimp splits them into two meshes of the node's name, which
+    // the model loader names X and X0.
+    const std::map<std::string, std::string> twoPartMeshes = {{"miccube.fbx", "TextCubeMesh"},
+                                                              {"DanceAll.fbx", "VinylMesh"}};
     const auto models = rowsEndingWith({".fbx"});
     ASSERT_EQ(models.size(), 18u);
     for (const auto& row : models) {
@@ -272,14 +278,25 @@ TEST(StandinMedia, EveryModelImportsWithItsMeshesAndTexturesFromItsFolder) {
         EXPECT_TRUE(scene->mRootNode->mTransformation.IsIdentity()) << path;
 
         std::set<std::string> meshNames;
-        for (unsigned c = 0; c < scene->mRootNode->mNumChildren; ++c) {
-            const aiNode* node = scene->mRootNode->mChildren[c];
+        std::map<std::string, std::set<unsigned>> materialsOfName;
+        std::vector<const aiNode*> nodes(scene->mRootNode->mChildren,
+                                         scene->mRootNode->mChildren + scene->mRootNode->mNumChildren);
+        while (!nodes.empty()) {
+            const aiNode* node = nodes.back();
+            nodes.pop_back();
+            nodes.insert(nodes.end(), node->mChildren, node->mChildren + node->mNumChildren);
             EXPECT_TRUE(node->mTransformation.IsIdentity()) << path << " node " << node->mName.C_Str();
-            ASSERT_EQ(node->mNumMeshes, 1u) << path << " node " << node->mName.C_Str();
-            const aiMesh* mesh = scene->mMeshes[node->mMeshes[0]];
-            EXPECT_STREQ(node->mName.C_Str(), mesh->mName.C_Str()) << path;
-            EXPECT_TRUE(mesh->HasNormals() && mesh->HasTextureCoords(0)) << path;
-            meshNames.insert(mesh->mName.C_Str());
+            for (unsigned m = 0; m < node->mNumMeshes; ++m) {
+                const aiMesh* mesh = scene->mMeshes[node->mMeshes[m]];
+                EXPECT_STREQ(node->mName.C_Str(), mesh->mName.C_Str()) << path;
+                EXPECT_TRUE(mesh->HasNormals() && mesh->HasTextureCoords(0)) << path;
+                meshNames.insert(mesh->mName.C_Str());
+                materialsOfName[mesh->mName.C_Str()].insert(mesh->mMaterialIndex);
+            }
+        }
+        for (const auto& [name, materials] : materialsOfName) {
+            const bool twoParts = twoPartMeshes.count(row.name) && twoPartMeshes.at(row.name) == name;
+            EXPECT_EQ(materials.size(), twoParts ? 2u : 1u) << path << " mesh " << name;
         }
         for (const auto& name : expectedMeshes.count(row.name) ? expectedMeshes.at(row.name) : std::vector<std::string>{})
             EXPECT_TRUE(meshNames.count(name)) << path << " lacks mesh " << name;

@@ -1,26 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "render/texture_units.h"
+#include "tests/support/gl_pieces.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/output_capture.h"
 
 namespace {
-
-GLuint colourTexture(std::vector<unsigned char> rgba) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    return texture;
-}
-
-GLuint compile(GLenum stage, const char* source) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
 
 // Draws one full-screen triangle that shows the texture on the unit the sampler names.
 GLuint samplingProgram() {

@@ -20,6 +20,10 @@ struct MeshSpec {
     std::string name;
     Kind kind;
     std::string textureBase; // images "<base>_d.png", "<base>_s.png", ... of the folder
+    glm::vec3 offset{0.0f};  // where the scene expects it; meshes drawn alone sit at the origin
+    // A second material part of the same mesh, with the images of this base; it imports as
+    // a second mesh of the same name.
+    std::string secondPartBase;
 };
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -28,8 +32,8 @@ std::vector<MeshSpec> vuSceneMeshes() {
     std::vector<MeshSpec> meshes{{"SpeakerConeMesh", Kind::Cone, "SpeakerCone"}};
     for (int meter = 1; meter <= 3; ++meter)
         for (int segment = 1; segment <= 8; ++segment)
-            meshes.push_back({"UVMesh0" + std::to_string(meter) + "_0" + std::to_string(segment), Kind::Box,
-                              "VU0" + std::to_string(meter)});
+            meshes.push_back({"UVMesh0" + std::to_string(meter) + "_0" + std::to_string(segment), Kind::Slab,
+                              "VU0" + std::to_string(meter), {(meter - 2) * 2.5f, (segment - 4.5f) * 0.7f, 0.0f}});
     return meshes;
 }
 
@@ -39,7 +43,7 @@ std::vector<MeshSpec> dancerMeshes() {
         meshes.push_back({"Mesh" + twoDigits(i), Kind::Cylinder, "TextWhite"});
     for (int i = 1; i <= 3; ++i)
         meshes.push_back({"RingMesh" + twoDigits(i), Kind::Cylinder, "vinyl"});
-    meshes.push_back({"VinylMesh", Kind::Cylinder, "vinylLabel"});
+    meshes.push_back({"VinylMesh", Kind::Cylinder, "vinylLabel", {}, "vinyl"});
     for (int i = 1; i <= 2; ++i)
         meshes.push_back({"ArrowsMesh" + twoDigits(i), Kind::Cone, "vinyl"});
     for (int i = 1; i <= 8; ++i)
@@ -50,8 +54,20 @@ std::vector<MeshSpec> dancerMeshes() {
 std::vector<MeshSpec> mirrorMeshes() {
     std::vector<MeshSpec> meshes;
     for (int i = 1; i <= 9; ++i)
-        meshes.push_back({"MirrorText" + twoDigits(i), Kind::Slab, "text" + twoDigits(i)});
+        meshes.push_back({"Text" + twoDigits(i), Kind::Slab, "text" + twoDigits(i)});
     return meshes;
+}
+
+// The tape body is drawn whole but for its cards, gears and wheels, which sit on and in it.
+std::vector<MeshSpec> tapeMeshes() {
+    return {{"KassettBandMesh", Kind::Box, "tape"},
+            {"GP01", Kind::Slab, "TapeGreet01", {0, 0.2f, 0.6f}},
+            {"GP02", Kind::Slab, "TapeGreet01", {0, -0.2f, 0.6f}},
+            {"G01", Kind::Cylinder, "tape", {-0.6f, 0.7f, 0}},
+            {"G02", Kind::Cylinder, "tape", {0, 0.7f, 0}},
+            {"G03", Kind::Cylinder, "tape", {0.6f, 0.7f, 0}},
+            {"WheelMesh01", Kind::Cylinder, "tape", {-0.3f, 0, 0.55f}},
+            {"WheelMesh02", Kind::Cylinder, "tape", {0.3f, 0, 0.55f}}};
 }
 
 // The scenes find meshes by these names.
@@ -61,19 +77,19 @@ const std::map<std::string, std::vector<MeshSpec>>& modelTable() {
         {"PelkText.fbx",
          {{"VeskTextMesh", Kind::Slab, "pelk"}, {"PelkTextMesh", Kind::Slab, "pelk"}, {"PelkLightMesh", Kind::Cone, "Pelk_cone"}}},
         {"DruxText.fbx", {{"TextMesh", Kind::Slab, "TextDrux"}, {"LightConeMesh", Kind::Cone, "Drux_cone"}}},
-        {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic"}, {"Mesh", Kind::Cylinder, "Mic"}}},
-        {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Cone, "Speaker"}}},
+        {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic", {0, 0.8f, 0}}, {"Mesh", Kind::Cylinder, "Mic"}}},
+        {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Cone, "Speaker", {0, 0, 0.6f}}}},
         {"VU_Scene.fbx", vuSceneMeshes()},
-        {"Skull_mesh.fbx", {{"ALL2.004", Kind::Sphere, "skull"}, {"ALL2.003", Kind::Box, "skull"}}},
-        {"KassettBand.fbx", {{"KassettBandMesh", Kind::Box, "tape"}, {"GP01", Kind::Slab, "TapeGreet01"}, {"GP02", Kind::Slab, "TapeGreet01"}}},
+        {"Skull_mesh.fbx", {{"ALL2.004", Kind::Sphere, "skull"}, {"ALL2.003", Kind::Box, "skull", {0, -0.7f, 0.2f}}}},
+        {"KassettBand.fbx", tapeMeshes()},
         {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::Box, "tape"}, {"KassettBandWheelMesh", Kind::Cylinder, "tape"}}},
         {"MirrorScene.fbx", mirrorMeshes()},
         {"SprayCan.fbx", {{"SprayCanMesh", Kind::Cylinder, "SprayCan"}, {"SprayCanCapMesh", Kind::Sphere, "SprayCan"}}},
         {"cube.fbx", {{"CubeMesh", Kind::Box, "Text01"}}},
         {"abstract04.fbx", {{"AbstractMesh", Kind::Sphere, ""}}},
         {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
-        {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01"}}},
-        {"1702.fbx", {{"1702_Mesh", Kind::Box, "1702"}, {"1702Screen_Mesh", Kind::Slab, "1702Screen"}}},
+        {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01", {}, "MicText02"}}},
+        {"1702.fbx", {{"1702_Mesh", Kind::Box, "1702"}, {"1702Screen_Mesh", Kind::Slab, "1702Screen", {0, 0, 0.55f}}}},
         {"room.fbx", {{"RoomMesh", Kind::Box, "room"}}},
         {"DanceAll.fbx", dancerMeshes()},
     };
@@ -156,26 +172,37 @@ aiMaterial* makeMaterial(const std::string& meshName, const std::string& base, c
 }
 
 std::unique_ptr<aiScene> buildScene(const std::vector<MeshSpec>& specs, const std::vector<std::string>& folderFiles) {
+    std::vector<aiMesh*> meshes;
+    std::vector<aiMaterial*> materials;
     auto scene = std::make_unique<aiScene>();
     const auto count = static_cast<unsigned>(specs.size());
     scene->mRootNode = new aiNode("RootNode");
-    scene->mNumMeshes = scene->mNumMaterials = count;
-    scene->mMeshes = new aiMesh*[count];
-    scene->mMaterials = new aiMaterial*[count];
     scene->mRootNode->mNumChildren = count;
     scene->mRootNode->mChildren = new aiNode*[count];
     for (unsigned i = 0; i < count; ++i) {
-        // Side by side along x, baked into the vertices so every node stays at identity.
-        const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 2.5f;
         const auto& spec = specs[i];
-        scene->mMeshes[i] = toAiMesh(translated(makeShape(spec.kind), {x, 0, 0}), spec.name, i);
-        scene->mMaterials[i] = makeMaterial(spec.name, spec.textureBase, folderFiles);
+        // Placed in the vertices so every node stays at identity.
+        const Shape shape = translated(makeShape(spec.kind), spec.offset);
+        std::vector<std::string> parts{spec.textureBase};
+        if (!spec.secondPartBase.empty())
+            parts.push_back(spec.secondPartBase);
         auto* node = new aiNode(spec.name);
         node->mParent = scene->mRootNode;
-        node->mNumMeshes = 1;
-        node->mMeshes = new unsigned[1]{i};
+        node->mNumMeshes = static_cast<unsigned>(parts.size());
+        node->mMeshes = new unsigned[parts.size()];
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const auto index = static_cast<unsigned>(meshes.size());
+            node->mMeshes[p] = index;
+            meshes.push_back(toAiMesh(shape, spec.name, index));
+            materials.push_back(makeMaterial(spec.name + (p ? "_part2" : ""), parts[p], folderFiles));
+        }
         scene->mRootNode->mChildren[i] = node;
     }
+    scene->mNumMeshes = scene->mNumMaterials = static_cast<unsigned>(meshes.size());
+    scene->mMeshes = new aiMesh*[meshes.size()];
+    scene->mMaterials = new aiMaterial*[materials.size()];
+    std::copy(meshes.begin(), meshes.end(), scene->mMeshes);
+    std::copy(materials.begin(), materials.end(), scene->mMaterials);
     return scene;
 }
 

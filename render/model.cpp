@@ -1,0 +1,314 @@
+#include "render/model.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "render/texture_loader.h"
+
+namespace {
+
+glm::vec3 toGlm(const aiVector3D& v) { return {v.x, v.y, v.z}; }
+
+// assimp keeps rows first, glm columns first.
+glm::mat3 linearPart(const aiMatrix4x4& m) {
+    return glm::mat3(m.a1, m.b1, m.c1, m.a2, m.b2, m.c2, m.a3, m.b3, m.c3);
+}
+
+glm::vec3 turned(const glm::mat3& m, const aiVector3D& v) {
+    const glm::vec3 result = m * toGlm(v);
+    const float length = glm::length(result);
+    return length > 0.0f ? result / length : result;
+}
+
+void printColor(const char* label, const aiColor3D& c) {
+    std::cout << label << c.r << "," << c.g << "," << c.b << "\n";
+}
+
+}  // namespace
+
+Model::Model(const std::string& path, std::string name, bool calcTangents, bool bakeNodeTransform,
+             bool pbrTextures)
+    : name(std::move(name)) {
+    std::cout << "\n" << path << "\n";
+    load(path, calcTangents, bakeNodeTransform, pbrTextures);
+}
+
+void Model::load(const std::string& path, bool calcTangents, bool bakeNodeTransform, bool pbrTextures) {
+    Assimp::Importer importer;
+    const unsigned flags = aiProcess_Triangulate | (calcTangents ? unsigned{aiProcess_CalcTangentSpace} : 0u);
+    const aiScene* scene = importer.ReadFile(path, flags);
+    if (!scene) {
+        std::cout << "---IMPORT ERROR:" << importer.GetErrorString() << "\n";
+        return;
+    }
+    readCameras(scene);
+    if (verbose && scene->HasLights()) printLights(scene);
+    if ((scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
+        std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
+        return;
+    }
+    directory = directoryOf(path);
+    processNode(scene->mRootNode, scene, aiMatrix4x4(), bakeNodeTransform, pbrTextures);
+}
+
+void Model::readCameras(const aiScene* scene) {
+    for (unsigned i = 0; i < scene->mNumCameras; ++i) {
+        const aiCamera* camera = scene->mCameras[i];
+        if (verbose) std::cout << "CAMERA " << i << "\n";
+        // The camera's node and its ancestors, without the root's own transform.
+        aiMatrix4x4 transform;
+        const aiNode* node = scene->mRootNode ? scene->mRootNode->FindNode(camera->mName) : nullptr;
+        for (; node && node != scene->mRootNode; node = node->mParent) transform = node->mTransformation * transform;
+        aiMatrix4x4 rotation = transform;
+        rotation.a4 = rotation.b4 = rotation.c4 = 0.0f;
+        rotation.d4 = 1.0f;
+        const aiVector3D from = transform * camera->mPosition;
+        const aiVector3D up = rotation * camera->mUp;
+        const aiVector3D look = rotation * camera->mLookAt;
+        if (verbose) {
+            std::cout << "name: " << camera->mName.C_Str() << "\n";
+            std::cout << "f.x." << from.x << " f.y:" << from.y << " f.z:" << from.z << "\n";
+            std::cout << "la.x." << look.x << " la.y:" << look.y << " la.z:" << look.z << "\n";
+            std::cout << "u.x." << up.x << " u.y:" << up.y << " u.z:" << up.z << "\n";
+        }
+        cameras.push_back({camera->mName.C_Str(), toGlm(up), toGlm(look), toGlm(from)});
+    }
+}
+
+void Model::printLights(const aiScene* scene) {
+    std::cout << "\n### LIGHTS: " << scene->mNumLights << "\n";
+    for (unsigned i = 0; i < scene->mNumLights; ++i) {
+        const aiLight* light = scene->mLights[i];
+        std::cout << "name:" << light->mName.C_Str() << "\n";
+        printColor("ambient:", light->mColorAmbient);
+        printColor("diffuse:", light->mColorDiffuse);
+        printColor("specular:", light->mColorSpecular);
+        std::cout << "Att. linear:" << light->mAttenuationLinear << "\n";
+        std::cout << "Att. quadratic" << light->mAttenuationQuadratic << "\n";
+        std::cout << "pos: " << light->mPosition.x << "," << light->mPosition.y << "," << light->mPosition.z << "\n";
+        std::cout << "dir: " << light->mDirection.x << "," << light->mDirection.y << "," << light->mDirection.z
+                  << "\n\n";
+    }
+}
+
+void Model::processNode(const aiNode* node, const aiScene* scene, aiMatrix4x4 parent, bool bake, bool pbr) {
+    if (verbose) std::cout << "NODE: " << node->mName.C_Str() << "\n";
+    const aiMatrix4x4 accumulated = parent * node->mTransformation;
+    for (unsigned i = 0; i < node->mNumMeshes; ++i) {
+        meshes.push_back(processMesh(scene->mMeshes[node->mMeshes[i]], scene, accumulated, node->mTransformation,
+                                     bake, pbr));
+    }
+    for (unsigned i = 0; i < node->mNumChildren; ++i) processNode(node->mChildren[i], scene, accumulated, bake, pbr);
+}
+
+Mesh Model::processMesh(const aiMesh* mesh, const aiScene* scene, const aiMatrix4x4& accumulated,
+                        const aiMatrix4x4& nodeTransform, bool bake, bool pbr) {
+    // Baked directions turn with the node: normals by the normal matrix, tangents by the
+    // transform's own linear part, both kept unit length.
+    const glm::mat3 tangentMatrix = bake ? linearPart(accumulated) : glm::mat3(1.0f);
+    const glm::mat3 normalMatrix = glm::inverseTranspose(tangentMatrix);
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh->mNumVertices);
+    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
+        Vertex vertex{};
+        vertex.position = toGlm(bake ? accumulated * mesh->mVertices[i] : mesh->mVertices[i]);
+        if (mesh->HasNormals()) vertex.normal = bake ? turned(normalMatrix, mesh->mNormals[i]) : toGlm(mesh->mNormals[i]);
+        if (mesh->HasTextureCoords(0)) vertex.texCoords = {mesh->mTextureCoords[0][i].x, mesh->mTextureCoords[0][i].y};
+        if (mesh->HasTangentsAndBitangents()) {
+            vertex.tangent = bake ? turned(tangentMatrix, mesh->mTangents[i]) : toGlm(mesh->mTangents[i]);
+            vertex.bitangent = bake ? turned(tangentMatrix, mesh->mBitangents[i]) : toGlm(mesh->mBitangents[i]);
+        }
+        vertices.push_back(vertex);
+    }
+
+    // Points and lines the file may hold are not triangles: they are left out.
+    std::vector<std::uint32_t> indices;
+    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+        const aiFace& face = mesh->mFaces[f];
+        if (face.mNumIndices == 3) indices.insert(indices.end(), face.mIndices, face.mIndices + 3);
+    }
+
+    const aiMaterial* source = scene->mMaterials[mesh->mMaterialIndex];
+    Material material{};
+    aiString materialName;
+    if (aiGetMaterialString(source, AI_MATKEY_NAME, &materialName) == AI_SUCCESS) material.name = materialName.C_Str();
+    float shininess = 20.0f;
+    aiGetMaterialFloatArray(source, AI_MATKEY_SHININESS, &shininess, nullptr);
+    material.shininess = static_cast<double>(shininess) <= 0.0 ? 20.0f : shininess;
+    aiColor4D diffuse(0.0f, 0.0f, 0.0f, 1.0f);
+    aiGetMaterialColor(source, AI_MATKEY_COLOR_DIFFUSE, &diffuse);
+    material.diffuse_color = {diffuse.r, diffuse.g, diffuse.b};
+    std::vector<Texture> textures = pbr ? loadPbrTextureSet(source) : loadTextureSet(source);
+    material.is_solid = textures.empty();
+    for (const Texture& texture : textures) std::cout << directory << "/" << texture.path << "\n";
+
+    std::string unique_name = uniqueMeshName(mesh->mName.C_Str());
+    meshNames.push_back(unique_name);
+    return Mesh(std::move(vertices), std::move(indices), std::move(textures), std::move(material),
+                std::move(unique_name), nodeTransform, pbr);
+}
+
+std::vector<Texture> Model::loadTextureSet(const aiMaterial* material) {
+    std::vector<Texture> textures;
+    const auto append = [&](aiTextureType type, const char* typeName) {
+        std::vector<Texture> loaded = loadMaterialTextures(material, type, typeName);
+        textures.insert(textures.end(), loaded.begin(), loaded.end());
+    };
+    append(aiTextureType_DIFFUSE, "texture_diffuse");
+    append(aiTextureType_SPECULAR, "texture_specular");
+    append(aiTextureType_NORMALS, "texture_normal");
+    if (aiGetMaterialTextureCount(material, aiTextureType_NORMALS) == 0 && !textures.empty()) {
+        append(aiTextureType_HEIGHT, "texture_normal");
+        addSiblingTexture(textures, "_n", "texture_normal");
+    }
+    append(aiTextureType_EMISSIVE, "texture_emissive");
+    append(aiTextureType_SHININESS, "texture_lightmap");
+    if (aiGetMaterialTextureCount(material, aiTextureType_SHININESS) == 0 && !textures.empty()) {
+        addSiblingTexture(textures, "_ao", "texture_lightmap");
+    }
+    return textures;
+}
+
+std::vector<Texture> Model::loadPbrTextureSet(const aiMaterial* material) {
+    for (int type = 0; type <= 11; ++type) {
+        std::cout << "Type: " << type << " count: " << aiGetMaterialTextureCount(material, aiTextureType(type))
+                  << "\n";
+    }
+    std::vector<Texture> textures = loadMaterialTextures(material, aiTextureType_DIFFUSE, "texture_diffuse");
+    std::vector<Texture> normals = loadMaterialTextures(material, aiTextureType_NORMALS, "texture_normal");
+    textures.insert(textures.end(), normals.begin(), normals.end());
+    if (aiGetMaterialTextureCount(material, aiTextureType_NORMALS) == 0 && !textures.empty()) {
+        addSiblingTexture(textures, "_normal", "texture_normal");
+    }
+    if (!textures.empty()) {
+        addSiblingTexture(textures, "_metallic", "texture_metallic");
+        addSiblingTexture(textures, "_roughness", "texture_roughness");
+        addSiblingTexture(textures, "_ao", "texture_lightmap");
+        addSiblingTexture(textures, "_height", "texture_height");
+    }
+    return textures;
+}
+
+std::vector<Texture> Model::loadMaterialTextures(const aiMaterial* material, aiTextureType type, std::string typeName) {
+    std::vector<Texture> textures;
+    const unsigned count = aiGetMaterialTextureCount(material, type);
+    for (unsigned i = 0; i < count; ++i) {
+        aiString pathInFile;
+        if (aiGetMaterialTexture(material, type, i, &pathInFile) != AI_SUCCESS) continue;
+        const std::string file = textureFileName(pathInFile.C_Str());
+        if (file.empty()) continue;
+        int found = -1;
+        if (findLoadedTexture(file, &found)) {
+            textures.push_back(loadedTextures[found]);
+            continue;
+        }
+        if (!fileExists(directory + "/" + file)) continue;
+        Texture texture{textureFromFile(file, directory), typeName, file};
+        textures.push_back(texture);
+        loadedTextures.push_back(texture);
+    }
+    return textures;
+}
+
+void Model::addSiblingTexture(std::vector<Texture>& textures, const std::string& suffix, const std::string& typeName) {
+    const std::string file_to_load = siblingTexturePath(textures.front().path, suffix);
+    if (!fileExists(directory + "/" + file_to_load)) return;
+    int found = -1;
+    if (findLoadedTexture(file_to_load, &found)) {
+        textures.push_back(loadedTextures[found]);
+        return;
+    }
+    const GLuint id = textureFromFile(file_to_load, directory);
+    if (id == 0) return;
+    textures.push_back({id, typeName, file_to_load});
+    loadedTextures.push_back(textures.back());
+}
+
+GLuint Model::textureFromFile(const std::string& path, const std::string& directory) {
+    // Model images are decoded with the flip on, as everything loaded during the loading screen.
+    const GLuint texture = TextureLoader(false).loadTexture(directory + "/" + path, true, false, true, true);
+    if (texture != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
+}
+
+bool Model::findLoadedTexture(std::string path, int* found_index) {
+    *found_index = -1;
+    for (std::size_t i = 0; i < loadedTextures.size(); ++i) {
+        if (loadedTextures[i].path == path) {
+            *found_index = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Model::uniqueMeshName(std::string name) {
+    while (meshNameExists(name)) name += "0";
+    return name;
+}
+
+bool Model::meshNameExists(std::string name) {
+    for (const std::string& existing : meshNames) {
+        if (existing == name) return true;
+    }
+    return false;
+}
+
+std::string Model::siblingTexturePath(std::string path, std::string suffix) {
+    const std::size_t underscore = path.find_last_of('_');
+    const std::size_t dot = path.find('.');
+    const std::string prefix = underscore == std::string::npos ? path : path.substr(0, underscore);
+    const std::string fext = dot == std::string::npos ? "" : path.substr(dot);
+    return prefix + suffix + fext;
+}
+
+bool Model::fileExists(const std::string& path) { return std::ifstream(path).good(); }
+
+std::string Model::directoryOf(const std::string& path) {
+    const char separator = path.find('/') != std::string::npos ? '/' : '\\';
+    const std::size_t last = path.find_last_of(separator);
+    return last == std::string::npos ? "." : path.substr(0, last);
+}
+
+std::string Model::textureFileName(const std::string& pathInFile) {
+    const std::size_t last = pathInFile.find_last_of("/\\");
+    std::string file = last == std::string::npos ? pathInFile : pathInFile.substr(last + 1);
+    return file == "." || file == ".." ? "" : file;
+}
+
+void Model::draw(Shader* shader) {
+    for (Mesh& mesh : meshes) mesh.draw(shader, 0);
+}
+
+Mesh* Model::getMeshByName(std::string name) {
+    for (Mesh& mesh : meshes) {
+        if (mesh.name == name) return &mesh;
+    }
+    if (reportedMissingMeshes.insert(name).second) {
+        std::cout << "model " << this->name << " has no mesh \"" << name << "\"\n";
+    }
+    return nullptr;
+}
+
+void Model::drawNamed(Shader* shader, std::vector<std::string> names) {
+    for (Mesh& mesh : meshes) {
+        if (std::find(names.begin(), names.end(), mesh.name) != names.end()) mesh.draw(shader, 0);
+    }
+}
+
+void Model::drawExcept(Shader* shader, std::vector<std::string> names) {
+    for (Mesh& mesh : meshes) {
+        if (std::find(names.begin(), names.end(), mesh.name) == names.end()) mesh.draw(shader, 0);
+    }
+}
+
+void Model::printMeshes() {
+    std::cout << "\n#### MESHES: " << meshes.size() << "\n";
+    for (Mesh& mesh : meshes) mesh.print();
+}

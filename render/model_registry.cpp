@@ -1,0 +1,72 @@
+#include "render/model_registry.h"
+
+#include <array>
+#include <iostream>
+
+#include "assets/data_pack.h"
+#include "runtime/demo_state.h"
+
+std::map<std::string, Model*> modelRegistry;
+
+namespace {
+
+struct ModelRow {
+    const char* key;
+    const char* folder;
+    const char* file;
+    const char* name;
+    bool calcTangents;
+    bool bakeNodeTransform;
+};
+
+constexpr std::array<ModelRow, 18> modelTable{{
+    {"brastel", "creds-brastel", "BrastelText.fbx", "brastel", false, true},
+    {"pelk", "creds-pelk", "PelkText.fbx", "pelk", false, true},
+    {"drux", "creds-drux", "DruxText.fbx", "drux", false, true},
+    {"mic", "mic", "MicObject.fbx", "mic", false, true},
+    {"spkr", "speaker", "speaker.fbx", "spkr", false, true},
+    {"spkrfull", "vuscene", "VU_Scene.fbx", "spkrfull", false, true},
+    {"skull", "skull", "Skull_mesh.fbx", "city", false, true},
+    {"tape", "kassettband", "KassettBand.fbx", "tape", false, true},
+    {"tapeWheels", "kassettband", "KassettBandBoth.fbx", "tapeWheels", false, true},
+    {"dancer", "dance-final", "DanceAll.fbx", "dancer", true, true},
+    {"mirror", "mirror", "MirrorScene.fbx", "mirror", true, false},
+    {"spraycan", "spraycan", "SprayCan.fbx", "spraycan", false, false},
+    {"cube_text", "cube", "cube.fbx", "cube_tex", false, true},
+    {"abstract", "objects", "abstract04.fbx", "abstract", false, true},
+    {"wheel", "objects", "wheel.fbx", "wheel", false, true},
+    {"miccube", "mic_cube", "miccube.fbx", "miccube", false, true},
+    {"1702", "monitor", "1702.fbx", "1702", false, true},
+    {"room", "monitor_room", "room.fbx", "room", false, true},
+}};
+
+std::string fullPathOf(const ModelRow& row) {
+    const std::string folder = row.folder;
+    return folder == "objects" ? "./objects/" + std::string(row.file) : "./objects/" + folder + "/" + row.file;
+}
+
+}  // namespace
+
+int modelCount() { return static_cast<int>(modelTable.size()); }
+
+void loadModels(ProgressCallback progress) {
+    for (const ModelRow& row : modelTable) {
+        const std::string path = resolveAssetPath(fullPathOf(row), row.file, row.folder);
+        registerModel(row.key, new Model(path, row.name, row.calcTangents, row.bakeNodeTransform, false), progress);
+    }
+}
+
+Model* getModel(std::string key) {
+    const auto [entry, added] = modelRegistry.try_emplace(key, nullptr);
+    if (added) std::cout << "model " << key << " is not loaded\n";
+    return entry->second;
+}
+
+void registerModel(std::string key, Model* model, ProgressCallback progress) {
+    if (progress) progress();
+    modelRegistry[key] = model;
+}
+
+std::string resolveAssetPath(std::string fullPath, std::string file, std::string dir) {
+    return useDataPack ? DataPack().assetPath(file, dir) : fullPath;
+}

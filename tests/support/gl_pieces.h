@@ -1,0 +1,22 @@
+#pragma once
+// Small GL objects that drawing tests make for themselves.
+#include <GL/glew.h>
+
+#include <vector>
+
+// A 1x1 texture of one RGBA colour, sampled without filtering.
+inline GLuint colourTexture(std::vector<unsigned char> rgba) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    return texture;
+}
+
+inline GLuint compile(GLenum stage, const char* source) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
