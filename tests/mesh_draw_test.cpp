@@ -9,6 +9,7 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -166,12 +167,12 @@ TEST_F(MeshDraw, ASecondShaderGetsTheMaterialAndTheFirstSamplersOnItsOwnDraw) {
 }
 
 TEST_F(MeshDraw, ModelsDrawTheirMeshesByNameOrAllButNamed) {
-    TempFolder folder;
-    writeModelFixture(folder.file("three.fbx"), {{.name = "Left", .corners = rectangle(-1, -1, -0.4f, 1)},
+    TempDir folder;
+    writeModelFixture(folder.path("three.fbx"), {{.name = "Left", .corners = rectangle(-1, -1, -0.4f, 1)},
                                                  {.name = "Middle", .corners = rectangle(-0.3f, -1, 0.3f, 1)},
                                                  {.name = "Right", .corners = rectangle(0.4f, -1, 1, 1)}});
     OutputCapture quiet;
-    Model model(folder.file("three.fbx"), "three", false, true, false);
+    Model model(folder.path("three.fbx"), "three", false, true, false);
     ASSERT_EQ(model.meshes.size(), 3u);
     using Draw = std::function<void()>;
     struct Case {

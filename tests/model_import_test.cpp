@@ -12,6 +12,7 @@
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/texture_queries.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -43,15 +44,15 @@ protected:
     }
 
     GlTestContext gl;
-    TempFolder folder;
+    TempDir folder;
     std::string printed;
 };
 
 }  // namespace
 
 TEST_F(ModelImport, MeshesOfOneNameGetZerosAppendedInNodeOrder) {
-    writeModelFixture(folder.file("names.fbx"), {{.name = "Mesh01"}, {.name = "Mesh01"}, {.name = "Mesh010"}});
-    auto model = import(folder.file("names.fbx"));
+    writeModelFixture(folder.path("names.fbx"), {{.name = "Mesh01"}, {.name = "Mesh01"}, {.name = "Mesh010"}});
+    auto model = import(folder.path("names.fbx"));
     EXPECT_EQ(model->meshNames, (std::vector<std::string>{"Mesh01", "Mesh010", "Mesh0100"}));
     ASSERT_EQ(model->meshes.size(), 3u);
     EXPECT_EQ(model->getMeshByName("Mesh0100"), &model->meshes[2]);
@@ -59,15 +60,15 @@ TEST_F(ModelImport, MeshesOfOneNameGetZerosAppendedInNodeOrder) {
 }
 
 TEST_F(ModelImport, DottedNamesAreKeptWhole) {
-    writeModelFixture(folder.file("dots.fbx"), {{.name = "ALL2.004"}, {.name = "ALL2.003"}});
-    auto model = import(folder.file("dots.fbx"));
+    writeModelFixture(folder.path("dots.fbx"), {{.name = "ALL2.004"}, {.name = "ALL2.003"}});
+    auto model = import(folder.path("dots.fbx"));
     EXPECT_EQ(model->meshNames, (std::vector<std::string>{"ALL2.004", "ALL2.003"}));
 }
 
 TEST_F(ModelImport, TextureSetsFollowTheTypeOrderWithSiblingFallbacks) {
     for (const char* image : {"tape_d.png", "tape_s.png", "tape_n.png", "tape_e.png", "tape_ao.png", "own_n.png",
                               "tape_h.png", "plain.png"}) {
-        writePng(folder.file(image), 4);
+        writePng(folder.path(image), 4);
     }
     struct Case {
         const char* mesh;
@@ -101,8 +102,8 @@ TEST_F(ModelImport, TextureSetsFollowTheTypeOrderWithSiblingFallbacks) {
     };
     std::vector<FixtureMesh> meshes;
     for (const Case& c : cases) meshes.push_back({.name = c.mesh, .textures = c.named});
-    writeModelFixture(folder.file("set.fbx"), meshes);
-    auto model = import(folder.file("set.fbx"));
+    writeModelFixture(folder.path("set.fbx"), meshes);
+    auto model = import(folder.path("set.fbx"));
     ASSERT_EQ(model->meshes.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].mesh);
@@ -115,11 +116,11 @@ TEST_F(ModelImport, TextureSetsFollowTheTypeOrderWithSiblingFallbacks) {
 }
 
 TEST_F(ModelImport, OneGlTexturePerImageWithinAModelAndOnePerModel) {
-    writePng(folder.file("tape_d.png"), 4);
-    writeModelFixture(folder.file("shared.fbx"), {{.name = "A", .textures = {{aiTextureType_DIFFUSE, "tape_d.png"}}},
+    writePng(folder.path("tape_d.png"), 4);
+    writeModelFixture(folder.path("shared.fbx"), {{.name = "A", .textures = {{aiTextureType_DIFFUSE, "tape_d.png"}}},
                                                   {.name = "B", .textures = {{aiTextureType_DIFFUSE, "tape_d.png"}}}});
-    auto first = import(folder.file("shared.fbx"));
-    auto second = import(folder.file("shared.fbx"));
+    auto first = import(folder.path("shared.fbx"));
+    auto second = import(folder.path("shared.fbx"));
     ASSERT_EQ(first->meshes.size(), 2u);
     ASSERT_EQ(first->meshes[0].textures.size(), 1u);
     ASSERT_EQ(first->meshes[1].textures.size(), 1u);
@@ -132,20 +133,20 @@ TEST_F(ModelImport, OneGlTexturePerImageWithinAModelAndOnePerModel) {
 
 TEST_F(ModelImport, TexturePathsInTheFileOnlyNameAFileInTheModelsFolder) {
     // The same names one folder up are wider, so a texture read from there would show.
-    std::filesystem::create_directories(folder.file("model"));
-    std::filesystem::create_directories(folder.file("art"));
+    std::filesystem::create_directories(folder.path("model"));
+    std::filesystem::create_directories(folder.path("art"));
     for (const char* image : {"a_d.png", "b_d.png", "c_d.png", "d_d.png"}) {
-        writePng(folder.file(std::string("model/") + image), 4);
-        writePng(folder.file(image), 16);
-        writePng(folder.file(std::string("art/") + image), 16);
+        writePng(folder.path(std::string("model/") + image), 4);
+        writePng(folder.path(image), 16);
+        writePng(folder.path(std::string("art/") + image), 16);
     }
-    writeModelFixture(folder.file("model/paths.fbx"),
+    writeModelFixture(folder.path("model/paths.fbx"),
                       {{.name = "Up", .textures = {{aiTextureType_DIFFUSE, "../a_d.png"}}},
                        {.name = "Windows", .textures = {{aiTextureType_DIFFUSE, "C:\\work\\art\\b_d.png"}}},
-                       {.name = "Absolute", .textures = {{aiTextureType_DIFFUSE, folder.file("art/c_d.png")}}},
+                       {.name = "Absolute", .textures = {{aiTextureType_DIFFUSE, folder.path("art/c_d.png")}}},
                        {.name = "Relative", .textures = {{aiTextureType_DIFFUSE, "../art/d_d.png"}}},
                        {.name = "Dots", .textures = {{aiTextureType_DIFFUSE, "art/.."}}}});
-    auto model = import(folder.file("model/paths.fbx"));
+    auto model = import(folder.path("model/paths.fbx"));
     ASSERT_EQ(model->meshes.size(), 5u);
     const char* expected[] = {"a_d.png", "b_d.png", "c_d.png", "d_d.png"};
     for (int i = 0; i < 4; ++i) {
@@ -158,11 +159,11 @@ TEST_F(ModelImport, TexturePathsInTheFileOnlyNameAFileInTheModelsFolder) {
 }
 
 TEST_F(ModelImport, ShininessAndDiffuseColourDefaults) {
-    writeModelFixture(folder.file("shine.fbx"), {{.name = "Absent"},
+    writeModelFixture(folder.path("shine.fbx"), {{.name = "Absent"},
                                                  {.name = "Zero", .shininess = 0.0f},
                                                  {.name = "Negative", .shininess = -5.0f},
                                                  {.name = "Set", .shininess = 64.0f, .diffuse = aiColor3D(0.25f, 0.5f, 1.0f)}});
-    auto model = import(folder.file("shine.fbx"));
+    auto model = import(folder.path("shine.fbx"));
     ASSERT_EQ(model->meshes.size(), 4u);
     const float expected[] = {20.0f, 20.0f, 20.0f, 64.0f};
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(model->meshes[i].material.shininess, expected[i]) << i;
@@ -176,10 +177,10 @@ TEST_F(ModelImport, BakingMovesPositionsAndTurnsNormalsAndTangents) {
     aiMatrix4x4 turn, raise;
     aiMatrix4x4::RotationY(1.5707963f, turn);
     aiMatrix4x4::Translation(aiVector3D(0, 2, 0), raise);
-    writeModelFixture(folder.file("bake.fbx"), {{.name = "Moved", .transform = raise * turn}});
+    writeModelFixture(folder.path("bake.fbx"), {{.name = "Moved", .transform = raise * turn}});
     for (bool bake : {false, true}) {
         SCOPED_TRACE(bake ? "baked" : "as stored");
-        auto model = import(folder.file("bake.fbx"), true, bake);
+        auto model = import(folder.path("bake.fbx"), true, bake);
         ASSERT_EQ(model->meshes.size(), 1u);
         const Mesh& mesh = model->meshes[0];
         ASSERT_EQ(mesh.vertices.size(), 3u);
@@ -220,9 +221,9 @@ TEST_F(ModelImport, CamerasTakeTheirNodeTransformAndSurviveAnIncompleteScene) {
     scene->mRootNode->mNumChildren = 1;
     scene->mRootNode->mChildren = new aiNode*[1]{node};
     Assimp::Exporter exporter;
-    ASSERT_EQ(exporter.Export(scene.get(), "collada", folder.file("cam.dae")), AI_SUCCESS);
+    ASSERT_EQ(exporter.Export(scene.get(), "collada", folder.path("cam.dae")), AI_SUCCESS);
 
-    auto model = import(folder.file("cam.dae"));
+    auto model = import(folder.path("cam.dae"));
     ASSERT_EQ(model->cameras.size(), 1u);
     const ModelCamera& camera = model->cameras[0];
     EXPECT_EQ(camera.name, "Cam");
@@ -236,8 +237,8 @@ TEST_F(ModelImport, CamerasTakeTheirNodeTransformAndSurviveAnIncompleteScene) {
 }
 
 TEST_F(ModelImport, AFileThatDoesNotImportLeavesAnEmptyModelThatSaysSoOnce) {
-    std::ofstream(folder.file("junk.fbx")) << "not a model at all\n";
-    for (const std::string& path : {folder.file("junk.fbx"), folder.file("absent.fbx")}) {
+    std::ofstream(folder.path("junk.fbx")) << "not a model at all\n";
+    for (const std::string& path : {folder.path("junk.fbx"), folder.path("absent.fbx")}) {
         SCOPED_TRACE(path);
         auto model = import(path);
         EXPECT_EQ(printed.rfind("\n" + path + "\n---IMPORT ERROR:", 0), 0u) << printed;
@@ -254,8 +255,8 @@ TEST_F(ModelImport, AFileThatDoesNotImportLeavesAnEmptyModelThatSaysSoOnce) {
 }
 
 TEST_F(ModelImport, MeshNamesAreCaseSensitive) {
-    writeModelFixture(folder.file("case.fbx"), {{.name = "TextMesh"}});
-    auto model = import(folder.file("case.fbx"));
+    writeModelFixture(folder.path("case.fbx"), {{.name = "TextMesh"}});
+    auto model = import(folder.path("case.fbx"));
     OutputCapture quiet;
     EXPECT_EQ(model->getMeshByName("textmesh"), nullptr);
     EXPECT_NE(model->getMeshByName("TextMesh"), nullptr);
@@ -263,9 +264,9 @@ TEST_F(ModelImport, MeshNamesAreCaseSensitive) {
 
 TEST_F(ModelImport, OnlyTrianglesBecomeIndices) {
     // OBJ can hold points and lines beside triangles; triangulation leaves them as they are.
-    std::ofstream(folder.file("mixed.obj")) << "o Mixed\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
+    std::ofstream(folder.path("mixed.obj")) << "o Mixed\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
                                                "f 1 2 3\nl 1 4\np 4\nf 2 4 3\n";
-    auto model = import(folder.file("mixed.obj"));
+    auto model = import(folder.path("mixed.obj"));
     std::size_t indices = 0;
     for (const Mesh& mesh : model->meshes) {
         EXPECT_EQ(mesh.indices.size() % 3, 0u) << mesh.name;
@@ -275,10 +276,10 @@ TEST_F(ModelImport, OnlyTrianglesBecomeIndices) {
 }
 
 TEST_F(ModelImport, ABareFileNameReadsItsTexturesFromTheCurrentFolder) {
-    writePng(folder.file("bare_d.png"), 4);
-    writeModelFixture(folder.file("bare.fbx"), {{.name = "Bare", .textures = {{aiTextureType_DIFFUSE, "bare_d.png"}}}});
+    writePng(folder.path("bare_d.png"), 4);
+    writeModelFixture(folder.path("bare.fbx"), {{.name = "Bare", .textures = {{aiTextureType_DIFFUSE, "bare_d.png"}}}});
     const auto saved = std::filesystem::current_path();
-    std::filesystem::current_path(folder.file(""));
+    std::filesystem::current_path(folder.path(""));
     auto model = import("bare.fbx");
     std::filesystem::current_path(saved);
     EXPECT_EQ(model->directory, ".");
@@ -290,10 +291,10 @@ TEST_F(ModelImport, ABareFileNameReadsItsTexturesFromTheCurrentFolder) {
 
 TEST_F(ModelImport, PbrTextureSetListsTheTypeCountsAndItsSiblings) {
     for (const char* image : {"can_d.png", "can_normal.png", "can_metallic.png", "can_roughness.png", "can_ao.png"}) {
-        writePng(folder.file(image), 4);
+        writePng(folder.path(image), 4);
     }
-    writeModelFixture(folder.file("pbr.fbx"), {{.name = "Can", .textures = {{aiTextureType_DIFFUSE, "can_d.png"}}}});
-    auto model = import(folder.file("pbr.fbx"), false, false, true);
+    writeModelFixture(folder.path("pbr.fbx"), {{.name = "Can", .textures = {{aiTextureType_DIFFUSE, "can_d.png"}}}});
+    auto model = import(folder.path("pbr.fbx"), false, false, true);
     ASSERT_EQ(model->meshes.size(), 1u);
     EXPECT_TRUE(model->meshes[0].pbr);
     EXPECT_EQ(listOf(model->meshes[0]), (std::vector<Listed>{{"texture_diffuse", "can_d.png"},

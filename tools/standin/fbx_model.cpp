@@ -23,7 +23,7 @@ struct MeshSpec {
     glm::vec3 offset{0.0f};  // where the scene expects it; meshes drawn alone sit at the origin
     // A second material part of the same mesh, with the images of this base; it imports as
     // a second mesh of the same name.
-    std::string secondPartBase;
+    std::string secondPartBase{};
 };
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
