@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/postprocess/post_processing.h"
@@ -108,7 +109,10 @@ public:
         // The scenes draw at the render size, and the passes keep their viewport.
         glViewport(0, 0, renderWidth, renderHeight);
     }
-    ~PostProcessingFixture() { usePackedResources = false; }
+    ~PostProcessingFixture() {
+        for (auto& [global, original] : replaced) *global = original;
+        usePackedResources = false;
+    }
 
     bool ready() const { return gl.ready(); }
 
@@ -131,8 +135,21 @@ public:
         return shader;
     }
 
+    // Puts a program of the given fragment text in place of a module shader until the end.
+    Shader* replaceProgram(Shader** global, const std::string& fragmentSource) {
+        replacements.push_back(programFromSource("replacement" + std::to_string(replacements.size()) + ".fs",
+                                                 fragmentSource));
+        replaced.emplace_back(global, *global);
+        *global = replacements.back().get();
+        return *global;
+    }
+
     GlTestContext gl;
     TempDir dir;
+
+private:
+    std::vector<std::unique_ptr<Shader>> replacements;
+    std::vector<std::pair<Shader**, Shader*>> replaced;
 };
 
 inline std::vector<float> clearColour() {
