@@ -94,6 +94,12 @@ public:
         : gl(windowWidth, windowHeight) {
         if (!gl.ready()) return;
         usePackedResources = true;
+        // Module state starts as in a fresh run, also after an earlier test in this process.
+        RenderParams = RenderParamRecord{};
+        fbos.clear();
+        rtTextures.clear();
+        lensDirtTexture = 0;
+        useBloomBrightPass = false;
         RenderParams.renderWidth = renderWidth;
         RenderParams.renderHeight = renderHeight;
         RenderParams.windowWidth = windowWidth;
