@@ -70,29 +70,26 @@ TEST_F(PostEffectDriver, ChainBloomFxaaGlitchChromaEndsOnTargetOne) {
     EXPECT_EQ(textureIterator, 4);
     EXPECT_TRUE(pictureNear(post.target(4), uniformPicture(picture))) << "a uniform picture blooms to itself";
 
-    apply(PostEffect::Fxaa);
-    EXPECT_EQ(bufferIterator, 1);
-    EXPECT_EQ(textureIterator, 1);
-    glm::vec4 afterFxaa = affine(picture, 0.5f, 0.1f);
-    EXPECT_TRUE(pictureNear(post.target(1), uniformPicture(afterFxaa)));
-
-    apply(PostEffect::SuperGlitch);
-    EXPECT_EQ(bufferIterator, 0);
-    EXPECT_EQ(textureIterator, 0);
-    glm::vec4 afterGlitch = affine(afterFxaa, 0.5f, 0.2f);
-    EXPECT_TRUE(pictureNear(post.target(0), uniformPicture(afterGlitch)));
-
-    apply(PostEffect::ChromaBlur);
-    EXPECT_EQ(bufferIterator, 1);
-    EXPECT_EQ(textureIterator, 1);
-    glm::vec4 afterChroma = affine(afterGlitch, 0.5f, 0.3f);
-    EXPECT_TRUE(pictureNear(post.target(1), uniformPicture(afterChroma)));
+    struct Step {
+        PostEffectType type;
+        int target;
+        float offset;  // of the program standing in for the effect
+    };
+    glm::vec4 expected = picture;
+    for (Step step : {Step{PostEffect::Fxaa, 1, 0.1f}, Step{PostEffect::SuperGlitch, 0, 0.2f},
+                      Step{PostEffect::ChromaBlur, 1, 0.3f}}) {
+        apply(step.type);
+        EXPECT_EQ(bufferIterator, step.target) << "code " << step.type;
+        EXPECT_EQ(textureIterator, step.target) << "code " << step.type;
+        expected = affine(expected, 0.5f, step.offset);
+        EXPECT_TRUE(pictureNear(post.target(step.target), uniformPicture(expected))) << "code " << step.type;
+    }
 
     apply(PostEffect::FinalOutput);
     EXPECT_EQ(bufferIterator, 1);
     EXPECT_EQ(textureIterator, 1);
     std::vector<unsigned char> window = readPixelsRgba8(renderSize / 2, renderSize / 2, 1, 1);
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(window[c], afterChroma[c] * 255.0f, 1.0f) << "channel " << c;
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(window[c], expected[c] * 255.0f, 1.0f) << "channel " << c;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

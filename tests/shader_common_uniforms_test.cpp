@@ -14,10 +14,7 @@
 
 namespace {
 
-const char* vertexSource = R"(#version 450 core
-layout (location = 0) in vec2 aPos;
-void main() { gl_Position = vec4(aPos, 0.0, 1.0); }
-)";
+const std::string vertexPath = std::string(CORVANEL_SOURCE_DIR) + "/render/shaders/screenquad_vtx.glsl";
 
 // Declares every common uniform and reads each, so none is optimised away.
 const char* commonUniformsSource = R"(#version 450 core
@@ -64,7 +61,7 @@ TEST(ShaderCommonUniformsGl, SendsTheLiveRenderParametersUnderTheirNames) {
     TempDir dir;
     usePackedResources = false;
     OutputCapture capture;
-    Shader shader(dir.write("common.vs", vertexSource), dir.write("common.fs", commonUniformsSource), "", true);
+    Shader shader(vertexPath, dir.write("common.fs", commonUniformsSource), "", true);
     ASSERT_EQ(capture.err(), "");
 
     for (int i = 0; i < 512; ++i) spectrum[i] = static_cast<float>(i) * 0.5f;
@@ -148,7 +145,7 @@ TEST(ShaderCommonUniformsGl, ProgramWithoutTheUniformsIgnoresThem) {
     ASSERT_TRUE(gl.ready()) << gl.error();
     TempDir dir;
     usePackedResources = false;
-    Shader shader(dir.write("plain.vs", vertexSource),
+    Shader shader(vertexPath,
                   dir.write("plain.fs", "#version 450 core\nout vec4 FragColor;\nvoid main() { FragColor = vec4(1.0); }\n"),
                   "", true);
     RenderParams.windowWidth = 1280;
