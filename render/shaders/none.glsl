@@ -1,6 +1,5 @@
 #version 410 core
 out vec4 FragColor;
-
 uniform sampler2D renderTexture;
 uniform vec2 resolution;
 

@@ -1,0 +1,25 @@
+#pragma once
+// Steps shared by every post-processing pass. A pass leaves its target bound, its program in use,
+// the quad's vertex array bound and its last texture's unit active: later passes rely on it.
+#include <GL/glew.h>
+
+class Shader;
+
+// The colour most passes set after their clear, for the next clear that sets none.
+constexpr GLfloat passClearColour[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+constexpr GLfloat opaqueBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+
+// (index + 1) mod 2 taken on the unsigned value: always 0 or 1.
+inline int nextPingPong(int index) { return static_cast<int>((static_cast<unsigned>(index) + 1u) % 2u); }
+
+// Binds the framebuffer, enables the depth test and clears colour and depth with the clear
+// colour in effect.
+void clearTarget(GLuint framebuffer);
+void setClearColour(const GLfloat (&colour)[4]);
+// Uses the program, binds the quad's vertex array and sends the common uniforms.
+void startPass(Shader* shader);
+// Binds the texture on the unit numbered by its name and sets the sampler to that number.
+void setSampler(Shader* shader, const char* name, GLuint texture);
+// "resolution" = the render size divided by divisor, in whole pixels.
+void setResolution(Shader* shader, unsigned divisor = 1);
+void drawQuad();

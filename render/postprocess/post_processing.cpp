@@ -1,0 +1,80 @@
+#include "render/postprocess/post_processing.h"
+
+#include <cstdio>
+
+#include "render/postprocess/bloom_passes.h"
+#include "render/postprocess/post_pass.h"
+#include "render/postprocess/post_process_quad.h"
+#include "render/postprocess/post_process_shaders.h"
+#include "render/shader.h"
+#include "runtime/render_params.h"
+
+bool useBloomBrightPass = false;
+GLuint lensDirtTexture = 0;
+
+namespace {
+
+constexpr int effectCount = 24;
+
+// The program of each one-pass code, read at call time so a reload takes effect; null where the
+// code runs something else (3, 5, 8) or nothing (6, 7).
+Shader** const onePassPrograms[effectCount] = {
+    &chromaBlurShader, &glitcherShader, &artifactsShader, nullptr, &fxaaShader, nullptr,
+    nullptr, nullptr, nullptr, &brightShader, &flipXShader, &flipYShader,
+    &dofShader, &fastBlurShader, &bokehShader, &passThroughShader, &pixelateShader, &mirrorShader,
+    &simpleBlurShader, &godBlurShader, &superGlitchShader, &slicerShader, &facetShader, &fisheyeShader,
+};
+
+bool isPingPongTarget(int index) { return index == 0 || index == 1; }
+
+void runOnePassEffect(int* bufferIterator, int* textureIterator, PostEffectType type, const std::vector<GLuint>& fbos,
+                      const std::vector<GLuint>& rtTextures) {
+    Shader* shader = *onePassPrograms[type];
+    *bufferIterator = nextPingPong(*bufferIterator);
+    setClearColour(opaqueBlack);
+    clearTarget(fbos[*bufferIterator]);
+    startPass(shader);
+    setSampler(shader, "renderTexture", rtTextures[*textureIterator]);
+    if (type == PostEffect::Slicer) shader->setFloat("u_slice", RenderParams.u_slice);
+    drawQuad();
+    *textureIterator = nextPingPong(*textureIterator);
+}
+
+}  // namespace
+
+void initPostProcessing() { postProcessQuad.initFullscreen(); }
+
+void applyPostEffect(int* bufferIterator, int* textureIterator, PostEffectType type, std::vector<GLuint> fbos,
+                     std::vector<GLuint> rtTextures) {
+    switch (type) {
+        case PostEffect::ThreePassBlur:
+            // Its source rule names the current picture only from targets 0 and 1.
+            if (!isPingPongTarget(*bufferIterator) || !isPingPongTarget(*textureIterator)) {
+                std::printf("Three-pass blur skipped: it runs only on a picture in render target 0 or 1, not %d\n",
+                            *textureIterator);
+                return;
+            }
+            ++*bufferIterator;
+            applyThreePassBlur(bufferIterator, fbos, rtTextures);
+            ++*textureIterator;
+            return;
+        case PostEffect::Bloom:
+            applyBloom(bufferIterator, textureIterator, fbos, rtTextures, useBloomBrightPass);
+            *textureIterator = 4;
+            *bufferIterator = 4;
+            return;
+        case PostEffect::FinalOutput:
+            renderFinalOutput(*bufferIterator, *textureIterator, fbos, rtTextures, 0);
+            return;
+        default:
+            break;
+    }
+    // Codes without a program keep the picture where it is: moving only the write index would
+    // make the next pass read the target it writes.
+    if (type < 0 || type >= effectCount) {
+        std::printf("Post effect %d does not exist: the picture stays in render target %d\n", type, *textureIterator);
+        return;
+    }
+    if (onePassPrograms[type] == nullptr) return;
+    runOnePassEffect(bufferIterator, textureIterator, type, fbos, rtTextures);
+}
