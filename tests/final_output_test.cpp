@@ -28,7 +28,6 @@ glm::vec3 hash33(glm::vec3 p) {
 
 glm::vec4 opaque(glm::vec4 c) { return {c.r, c.g, c.b, 1.0f}; }
 bool leftSide(int x) { return x < windowWidth / 2 - 2; }
-bool rightSide(int x) { return x >= windowWidth / 2 + 2; }
 // The picture's colour at a window pixel, opaque: the final output writes alpha 1.
 glm::vec4 stretched(int x, int) { return opaque(leftSide(x) ? left : right); }
 
