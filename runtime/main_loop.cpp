@@ -1,0 +1,43 @@
+#include "runtime/main_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include "runtime/frame_driver.h"
+#include "runtime/music.h"
+#include "runtime/part_selection.h"
+#include "runtime/sync_tracks.h"
+#include "runtime/window.h"
+
+bool musicAtEnd(double time, double length) { return !(time >= 0.0 && time <= length - 0.25); }
+
+namespace {
+bool quitRequested() {
+    bool quit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit = true;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) quit = true;
+    }
+    return quit;
+}
+}  // namespace
+
+void mainLoop() {
+    bool quit = false;
+    bool playing = true;
+    while (!quit) {
+        readSyncTracks(musicRow(musicStream));
+        updateMusicTime();
+        activePart = activePartFrom(SyncValues);
+        partTime = partTimeFrom(SyncValues);
+        if (playing && musicAtEnd(musicTime, songLength)) {
+            playing = false;
+            BASS_ChannelPause(musicStream);
+            quit = true;
+        }
+        if (quitRequested()) quit = true;
+        renderFrame();
+        SDL_GL_SwapWindow(mainWindow);
+        BASS_Update(0);
+    }
+}

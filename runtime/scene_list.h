@@ -1,0 +1,15 @@
+#pragma once
+// The eighteen parts of the show, in part order, and the loading that sets them up.
+#include <vector>
+
+#include "runtime/base_demo_screen.h"
+
+// Entry k draws part k; filled once while loading.
+extern std::vector<BaseDemoScreen*> demoParts;
+
+// One loading step, then the scene joins demoParts.
+void addScene(BaseDemoScreen* scene);
+
+// Loading-screen shader and quad, the shared models, the scene framebuffers, then every scene
+// initialised and added in part order. Always true.
+bool loadScenes();

@@ -1,0 +1,28 @@
+#include "scenes/corvanel_creds_brastel.h"
+
+#include "scenes/placeholder_picture.h"
+#include "scenes/scene_constants.h"
+
+namespace {
+const std::vector<int> texturesToBind{15, 16, 17, 37};
+}  // namespace
+
+CorvanelCredsBrastel credsBrastelScene;
+
+// The scene's programs come with its own picture.
+void CorvanelCredsBrastel::loadShaders(bool) {}
+
+void CorvanelCredsBrastel::init(int) {
+    BaseDemoScreen::init(0);
+    loadShaders(false);
+    setDepthOfFieldConstants(0.7f);
+    applyBloom = true;
+    applyFxaa = true;
+}
+
+void CorvanelCredsBrastel::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
+    bindTextures(assetTextures);
+    drawPlaceholderPicture(2, fbos, rtTextures);
+}
+
+void CorvanelCredsBrastel::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

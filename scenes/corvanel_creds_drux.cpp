@@ -1,0 +1,28 @@
+#include "scenes/corvanel_creds_drux.h"
+
+#include "scenes/placeholder_picture.h"
+#include "scenes/scene_constants.h"
+
+namespace {
+const std::vector<int> texturesToBind{21, 22, 37};
+}  // namespace
+
+CorvanelCredsDrux credsDruxScene;
+
+// The scene's programs come with its own picture.
+void CorvanelCredsDrux::loadShaders(bool) {}
+
+void CorvanelCredsDrux::init(int) {
+    BaseDemoScreen::init(0);
+    loadShaders(false);
+    setDepthOfFieldConstants(0.7f);
+    applyBloom = true;
+    applyFxaa = true;
+}
+
+void CorvanelCredsDrux::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
+    bindTextures(assetTextures);
+    drawPlaceholderPicture(4, fbos, rtTextures);
+}
+
+void CorvanelCredsDrux::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "runtime/base_demo_screen.h"
+
+class CorvanelFiller2Scene : public BaseDemoScreen {
+public:
+    void loadShaders(bool reload) override;
+    void init(int) override;
+    void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
+    void bindTextures(std::vector<GLuint> assetTextures) override;
+};
+
+extern CorvanelFiller2Scene filler2Scene;

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "runtime/base_demo_screen.h"
+#include "render/screen_quad.h"
+
+class CorvanelSpkrScene : public BaseDemoScreen {
+public:
+    void loadShaders(bool reload) override;
+    void init(int) override;
+    void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
+    void bindTextures(std::vector<GLuint> assetTextures) override;
+
+    ScreenQuad textStrip;
+};
+
+extern CorvanelSpkrScene spkrScene;

@@ -1,0 +1,26 @@
+#include "scenes/corvanel_tv_dot_matrix_scene.h"
+
+#include "scenes/placeholder_picture.h"
+
+namespace {
+const std::vector<int> texturesToBind{35, 37, 11, 5, 6, 7, 42, 65};
+}  // namespace
+
+CorvanelTVDotMatrixScene tvDotMatrixScene;
+
+// The scene's programs come with its own picture.
+void CorvanelTVDotMatrixScene::loadShaders(bool) {}
+
+void CorvanelTVDotMatrixScene::init(int) {
+    BaseDemoScreen::init(0);
+    loadShaders(false);
+    applyBloom = true;
+    applyFxaa = true;
+}
+
+void CorvanelTVDotMatrixScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
+    bindTextures(assetTextures);
+    drawPlaceholderPicture(8, fbos, rtTextures);
+}
+
+void CorvanelTVDotMatrixScene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }
