@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/demo_settings.h"
+#include "runtime/render_params.h"
+
+namespace {
+struct ArgumentCase {
+    std::vector<std::string> arguments;  // after the program name
+    bool windowed;
+    int mode;
+};
+
+TEST(ParseArguments, SettlesModeAndWindow) {
+    const ArgumentCase cases[] = {
+        {{"anything"}, false, 2},           {{"windowed"}, true, 2},
+        {{"windowed", "mode=low"}, true, 0}, {{"mode=medium"}, false, 1},
+        {{"mode=high"}, false, 2},          {{"mode=LOW"}, false, 2},
+        {{"mode="}, false, 2},              {{"mode=lowest"}, false, 2},
+        {{"xmode=low"}, false, 2},          {{"mode=low", "mode=high"}, false, 2},
+        {{"mode=high", "mode=low"}, false, 0}, {{"Windowed"}, false, 2},
+        {{"mode=medium", "mode=bogus"}, false, 1},
+    };
+    for (const ArgumentCase& c : cases) {
+        std::vector<std::string> storage{"corvanel"};
+        storage.insert(storage.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& s : storage) argv.push_back(s.data());
+        // The mode was something else before: the default must come from the parser itself.
+        DemoSettings settings{false, 1};
+        parseArguments(static_cast<int>(argv.size()), argv.data(), &settings);
+        std::string label = testing::PrintToString(c.arguments);
+        EXPECT_EQ(settings.windowed, c.windowed) << label;
+        EXPECT_EQ(settings.mode, c.mode) << label;
+    }
+}
+
+TEST(SetRenderResolution, FollowsTheMode) {
+    struct Case {
+        int mode, width, height;
+    };
+    for (Case c : {Case{0, 900, 506}, Case{1, 1440, 810}, Case{2, 1920, 1080}}) {
+        RenderParams.renderWidth = RenderParams.renderHeight = 0;
+        setRenderResolution(DemoSettings{true, c.mode});
+        EXPECT_EQ(RenderParams.renderWidth, c.width) << c.mode;
+        EXPECT_EQ(RenderParams.renderHeight, c.height) << c.mode;
+    }
+}
+
+// Under the test display there is a display but nobody to answer: the box is not shown when
+// SDL video cannot even start, and that must read as No.
+TEST(AskHighRes, WithoutADisplayTheAnswerIsNo) {
+    const char* display = std::getenv("DISPLAY");
+    std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    EXPECT_NE(askHighRes(), IDYES);
+    if (display) setenv("DISPLAY", saved.c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+}
+}  // namespace
