@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <iostream>
 
 #include "assets/data_pack.h"
@@ -129,6 +130,9 @@ void enterDisplayMode() {
     std::cout << " sw2:" << display.w << " sh2:" << display.h << "\n";
     std::cout << " #### LOADED SHADERS" << "\n";
     printShaderPaths();
+    // Everything loading printed is out before the show starts, also when the console is a file.
+    std::cout.flush();
+    std::fflush(stdout);
 }
 
 int runDemo(int argc, char** argv) {

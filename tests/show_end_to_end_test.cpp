@@ -1,0 +1,198 @@
+// The real program under the test display, in a private working folder with the stand-in pack,
+// the 20-second song and its track files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const fs::path media = fs::path(CORVANEL_BINARY_DIR) / "media";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Show {
+public:
+    explicit Show(const TempDir& dir) : folder(dir.path("run")) {
+        fs::create_directories(folder / "tmp");
+    }
+    void usePack(const fs::path& pack) { fs::copy_file(pack, folder / "korrel.qm"); }
+    void useTracks() { fs::copy(media / "tracks", folder / "tracks", fs::copy_options::recursive); }
+
+    void start() {
+        started = Clock::now();
+        pid = fork();
+        if (pid == 0) {
+            if (chdir(folder.c_str()) != 0) _exit(120);
+            setenv("TMPDIR", (folder / "tmp").c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            freopen("out.txt", "w", stdout);
+            freopen("err.txt", "w", stderr);
+            const std::string program = fs::path(CORVANEL_BINARY_DIR) / "corvanel";
+            execl(program.c_str(), program.c_str(), "windowed", "mode=low", static_cast<char*>(nullptr));
+            _exit(121);
+        }
+    }
+    // Waits until the console shows the text; false after the time limit.
+    bool waitFor(const std::string& text, std::chrono::seconds limit) {
+        while (Clock::now() - started < limit) {
+            if (out().find(text) != std::string::npos) return true;
+            if (exited()) return out().find(text) != std::string::npos;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    // The exit status, or -1 when it did not end in time (it is killed then).
+    int wait(std::chrono::seconds limit) {
+        while (!exited() && Clock::now() - started < limit) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!exited()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string out() const { return readAll(folder / "out.txt"); }
+    std::string err() const { return readAll(folder / "err.txt"); }
+
+    fs::path folder;
+    pid_t pid = -1;
+    Clock::time_point started;
+    Clock::time_point ended;
+
+private:
+    bool exited() {
+        if (done) return true;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            done = true;
+            ended = Clock::now();
+        }
+        return done;
+    }
+    int status = 0;
+    bool done = false;
+};
+
+// The colour at the middle of the screen, where the window sits.
+std::string centrePixel() {
+    FILE* pipe = popen("import -window root -crop 1x1+960+540 -depth 8 rgb:- 2>/dev/null", "r");
+    std::string bytes(3, '\0');
+    size_t read = pipe ? fread(bytes.data(), 1, 3, pipe) : 0;
+    if (pipe) pclose(pipe);
+    return read == 3 ? bytes : "";
+}
+
+std::vector<std::string> consoleLinesInOrder(const std::string& out, const std::vector<std::string>& wanted) {
+    std::vector<std::string> missing;
+    size_t at = 0;
+    for (const std::string& line : wanted) {
+        size_t found = out.find(line, at);
+        if (found == std::string::npos) missing.push_back(line);
+        else at = found + line.size();
+    }
+    return missing;
+}
+}  // namespace
+
+TEST(ShowEndToEnd, PlaysThePartsAsTheTracksSayAndEndsWithTheSong) {
+    TempDir dir;
+    Show show(dir);
+    show.usePack(media / "korrel.qm");
+    show.useTracks();
+    show.start();
+    ASSERT_TRUE(show.waitFor(" #### LOADED SHADERS", std::chrono::seconds(60))) << show.out() << show.err();
+    const Clock::time_point playing = Clock::now();
+
+    // Part 1 plays from 0.8 s, part 6 from 4.8 s and part 12 from 9.6 s of the 20-second song.
+    std::vector<std::string> pictures;
+    for (double at : {1.3, 5.3, 12.0}) {
+        std::this_thread::sleep_until(playing + std::chrono::milliseconds(static_cast<int>(at * 1000)));
+        pictures.push_back(centrePixel());
+    }
+    int status = show.wait(std::chrono::seconds(90));
+    EXPECT_EQ(status, 0) << show.err();
+    double seconds = std::chrono::duration<double>(show.ended - playing).count();
+    EXPECT_GT(seconds, 19.0) << "the show ends a quarter second before the song's end";
+    EXPECT_LT(seconds, 23.0);
+
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const std::string& picture : pictures) EXPECT_EQ(picture.size(), 3u) << "screenshot failed";
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
+
+    std::vector<std::string> missing = consoleLinesInOrder(
+        show.out(), {"QM06 :: Corvanel", " sw:", "CreateFrameBuffer: w:900 h:506\n", "##### LOAD TEXTURES",
+                     "Music loaded ok\n", "songLength: 20", "Device created ok", "WINDOWED\n", " sw2:",
+                     " #### LOADED SHADERS\n"});
+    EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing) << "\n" << show.out().substr(0, 2000);
+}
+
+TEST(ShowEndToEnd, EscapeEndsTheShowEarlyWithStatusZero) {
+    TempDir dir;
+    Show show(dir);
+    show.usePack(media / "korrel.qm");
+    show.useTracks();
+    show.start();
+    ASSERT_TRUE(show.waitFor(" #### LOADED SHADERS", std::chrono::seconds(60))) << show.out() << show.err();
+    const Clock::time_point playing = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_EQ(std::system("xdotool search --name QM06-Corvanel windowfocus --sync key Escape >/dev/null 2>&1 || "
+                          "xdotool mousemove 960 540 key Escape"),
+              0);
+    EXPECT_EQ(show.wait(std::chrono::seconds(30)), 0) << show.err();
+    EXPECT_LT(std::chrono::duration<double>(show.ended - playing).count(), 10.0);
+}
+
+TEST(ShowEndToEnd, ADamagedPackStopsTheStartWithAMessage) {
+    TempDir dir;
+    Show show(dir);
+    dir.write("damaged.qm", std::string(4096, '\x5a'));
+    show.usePack(dir.path("damaged.qm"));
+    show.useTracks();
+    show.start();
+    int status = show.wait(std::chrono::seconds(60));
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "it must end by itself";
+    EXPECT_NE(show.err().find("could not be unpacked"), std::string::npos) << show.err();
+}
+
+TEST(ShowEndToEnd, MusicThatDoesNotLoadStopsTheStartWithAMessage) {
+    TempDir dir;
+    // The stand-in media again, with the music's bytes zeroed so that it no longer decodes.
+    fs::path source = dir.path("source");
+    fs::copy(media / "source", source, fs::copy_options::recursive);
+    fs::path music = source / "files/music/qm06-final-audio-master-aac320.m4a";
+    std::string zeros(fs::file_size(music), '\0');
+    std::ofstream(music, std::ios::binary | std::ios::trunc) << zeros;
+    std::string pack = dir.path("silent.qm");
+    std::string makePack = std::string(CORVANEL_BINARY_DIR) + "/tools/pack/make_pack " + CORVANEL_SOURCE_DIR +
+                           "/assets/pack_manifest.tsv " + source.string() + " " + pack + " >/dev/null";
+    ASSERT_EQ(std::system(makePack.c_str()), 0);
+
+    Show show(dir);
+    show.usePack(pack);
+    show.useTracks();
+    show.start();
+    int status = show.wait(std::chrono::seconds(60));
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "it must end by itself";
+    EXPECT_NE(show.out().find("Could not load file:"), std::string::npos) << show.out().substr(0, 500);
+}
