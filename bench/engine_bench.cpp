@@ -1,0 +1,123 @@
+// Start-up to the first show frame at mode=low, stage by stage, and the engine's own work per frame
+// (track reads, music clock, audio analysis, render parameters, audio texture upload) with scenes
+// that draw nothing. Runs in a private folder with the stand-in pack and tracks.
+#include <benchmark/benchmark.h>
+
+#include <GL/glew.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "runtime/demo_settings.h"
+#include "runtime/demo_startup.h"
+#include "runtime/frame_driver.h"
+#include "runtime/loading_screen.h"
+#include "runtime/music.h"
+#include "runtime/part_selection.h"
+#include "runtime/render_params.h"
+#include "runtime/render_targets.h"
+#include "runtime/scene_list.h"
+#include "runtime/sync_tracks.h"
+#include "runtime/window.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+bool loaded = false;
+
+void prepareFolder() {
+    fs::path folder = fs::temp_directory_path() / ("corvanel_engine_bench_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    fs::path media = fs::path(CORVANEL_BINARY_DIR) / "media";
+    fs::copy_file(media / "korrel.qm", folder / "korrel.qm", fs::copy_options::overwrite_existing);
+    fs::copy(media / "tracks", folder / "tracks",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(folder / "tmp");
+    setenv("TMPDIR", (folder / "tmp").c_str(), 1);
+    fs::current_path(folder);
+}
+
+// Once per process: the loading is global state that is made once.
+void LoadToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        prepareFolder();
+        Clock::time_point start = Clock::now();
+        char program[] = "corvanel", windowed[] = "windowed", low[] = "mode=low";
+        char* argv[] = {program, windowed, low};
+        setStartValues();
+        settleSettings(3, argv);
+        if (!initWindow()) {
+            state.SkipWithError("no window");
+            return;
+        }
+        double window = since(start);
+        Clock::time_point stage = Clock::now();
+        if (!unpackDataPack()) {
+            state.SkipWithError("no pack");
+            return;
+        }
+        double unpacking = since(stage);
+        stage = Clock::now();
+        loadLoadingScreenAndScenes();
+        double scenes = since(stage);
+        stage = Clock::now();
+        loadPostProcessingAndTextures();
+        double textures = since(stage);
+        stage = Clock::now();
+        if (!openMusicAndSync()) {
+            state.SkipWithError("no music or tracks");
+            return;
+        }
+        enterDisplayMode();
+        BASS_ChannelPlay(musicStream, false);
+        readSyncTracks(musicRow(musicStream));
+        updateMusicTime();
+        renderFrame();
+        SDL_GL_SwapWindow(mainWindow);
+        glFinish();
+        double rest = since(stage) + window;
+        state.SetIterationTime(since(start));
+        state.counters["unpacking_s"] = unpacking;
+        state.counters["models_scenes_shaders_s"] = scenes;
+        state.counters["postprocess_and_textures_s"] = textures;
+        state.counters["rest_s"] = rest;
+        loaded = true;
+    }
+}
+BENCHMARK(LoadToFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+class QuietScene : public BaseDemoScreen {};
+
+// Everything a frame does besides the scene's own drawing and the buffer swap.
+void EngineFrameWork(benchmark::State& state) {
+    if (!loaded) {
+        state.SkipWithError("the loading benchmark did not run");
+        return;
+    }
+    std::vector<std::unique_ptr<QuietScene>> quiet;
+    std::vector<BaseDemoScreen*> show = demoParts;
+    demoParts.clear();
+    for (int i = 0; i < 18; ++i) {
+        quiet.push_back(std::make_unique<QuietScene>());
+        demoParts.push_back(quiet.back().get());
+    }
+    for (auto _ : state) {
+        readSyncTracks(musicRow(musicStream));
+        updateMusicTime();
+        activePart = activePartFrom(SyncValues);
+        partTime = partTimeFrom(SyncValues);
+        renderFrame();
+    }
+    glFinish();
+    demoParts = show;
+}
+BENCHMARK(EngineFrameWork)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();
