@@ -111,7 +111,9 @@ std::vector<std::string> consoleLinesInOrder(const std::string& out, const std::
 }
 }  // namespace
 
-TEST(ShowEndToEnd, PlaysThePartsAsTheTracksSayAndEndsWithTheSong) {
+// Both runs of the show in one test, one after the other: two show windows at once would see
+// each other in the screenshots and share the Escape key.
+TEST(ShowEndToEnd, PlaysThePartsAsTheTracksSayAndEndsWithTheSongOrEarlierOnEscape) {
     TempDir dir;
     Show show(dir);
     show.usePack(media / "korrel.qm");
@@ -143,22 +145,21 @@ TEST(ShowEndToEnd, PlaysThePartsAsTheTracksSayAndEndsWithTheSong) {
                      "Music loaded ok\n", "songLength: 20", "Device created ok", "WINDOWED\n", " sw2:",
                      " #### LOADED SHADERS\n"});
     EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing) << "\n" << show.out().substr(0, 2000);
-}
 
-TEST(ShowEndToEnd, EscapeEndsTheShowEarlyWithStatusZero) {
-    TempDir dir;
-    Show show(dir);
-    show.usePack(media / "korrel.qm");
-    show.useTracks();
-    show.start();
-    ASSERT_TRUE(show.waitFor(" #### LOADED SHADERS", std::chrono::seconds(60))) << show.out() << show.err();
-    const Clock::time_point playing = Clock::now();
+    TempDir escapeDir;
+    Show early(escapeDir);
+    early.usePack(media / "korrel.qm");
+    early.useTracks();
+    early.start();
+    ASSERT_TRUE(early.waitFor(" #### LOADED SHADERS", std::chrono::seconds(60))) << early.out() << early.err();
+    const Clock::time_point escapePlaying = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    ASSERT_EQ(std::system("xdotool search --name QM06-Corvanel windowfocus --sync key Escape >/dev/null 2>&1 || "
-                          "xdotool mousemove 960 540 key Escape"),
-              0);
-    EXPECT_EQ(show.wait(std::chrono::seconds(30)), 0) << show.err();
-    EXPECT_LT(std::chrono::duration<double>(show.ended - playing).count(), 10.0);
+    const std::string pid = std::to_string(early.pid);
+    const std::string key = "xdotool search --pid " + pid + " --name QM06-Corvanel windowfocus --sync key Escape "
+                            ">/dev/null 2>&1";
+    ASSERT_EQ(std::system(key.c_str()), 0);
+    EXPECT_EQ(early.wait(std::chrono::seconds(30)), 0) << early.err();
+    EXPECT_LT(std::chrono::duration<double>(early.ended - escapePlaying).count(), 10.0);
 }
 
 TEST(ShowEndToEnd, ADamagedPackStopsTheStartWithAMessage) {
