@@ -109,11 +109,44 @@ std::vector<std::string> consoleLinesInOrder(const std::string& out, const std::
     }
     return missing;
 }
-}  // namespace
+void damagedPackStopsTheStartWithAMessage() {
+    TempDir dir;
+    Show show(dir);
+    dir.write("damaged.qm", std::string(4096, '\x5a'));
+    show.usePack(dir.path("damaged.qm"));
+    show.useTracks();
+    show.start();
+    int status = show.wait(std::chrono::seconds(60));
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "it must end by itself";
+    EXPECT_NE(show.err().find("could not be unpacked"), std::string::npos) << show.err();
+}
 
-// Both runs of the show in one test, one after the other: two show windows at once would see
-// each other in the screenshots and share the Escape key.
-TEST(ShowEndToEnd, PlaysThePartsAsTheTracksSayAndEndsWithTheSongOrEarlierOnEscape) {
+void musicThatDoesNotLoadStopsTheStartWithAMessage() {
+    TempDir dir;
+    // The stand-in media again, with the music's bytes zeroed so that it no longer decodes.
+    fs::path source = dir.path("source");
+    fs::copy(media / "source", source, fs::copy_options::recursive);
+    fs::path music = source / "files/music/qm06-final-audio-master-aac320.m4a";
+    std::string zeros(fs::file_size(music), '\0');
+    std::ofstream(music, std::ios::binary | std::ios::trunc) << zeros;
+    std::string pack = dir.path("silent.qm");
+    std::string makePack = std::string(CORVANEL_BINARY_DIR) + "/tools/pack/make_pack " + CORVANEL_SOURCE_DIR +
+                           "/assets/pack_manifest.tsv " + source.string() + " " + pack + " >/dev/null";
+    ASSERT_EQ(std::system(makePack.c_str()), 0);
+
+
+    Show show(dir);
+    show.usePack(pack);
+    show.useTracks();
+    show.start();
+    int status = show.wait(std::chrono::seconds(60));
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "it must end by itself";
+    EXPECT_NE(show.out().find("Could not load file:"), std::string::npos) << show.out().substr(0, 500);
+}
+
+void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
     TempDir dir;
     Show show(dir);
     show.usePack(media / "korrel.qm");
@@ -162,38 +195,19 @@ TEST(ShowEndToEnd, PlaysThePartsAsTheTracksSayAndEndsWithTheSongOrEarlierOnEscap
     EXPECT_LT(std::chrono::duration<double>(early.ended - escapePlaying).count(), 10.0);
 }
 
-TEST(ShowEndToEnd, ADamagedPackStopsTheStartWithAMessage) {
-    TempDir dir;
-    Show show(dir);
-    dir.write("damaged.qm", std::string(4096, '\x5a'));
-    show.usePack(dir.path("damaged.qm"));
-    show.useTracks();
-    show.start();
-    int status = show.wait(std::chrono::seconds(60));
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, -1) << "it must end by itself";
-    EXPECT_NE(show.err().find("could not be unpacked"), std::string::npos) << show.err();
-}
+}  // namespace
 
-TEST(ShowEndToEnd, MusicThatDoesNotLoadStopsTheStartWithAMessage) {
-    TempDir dir;
-    // The stand-in media again, with the music's bytes zeroed so that it no longer decodes.
-    fs::path source = dir.path("source");
-    fs::copy(media / "source", source, fs::copy_options::recursive);
-    fs::path music = source / "files/music/qm06-final-audio-master-aac320.m4a";
-    std::string zeros(fs::file_size(music), '\0');
-    std::ofstream(music, std::ios::binary | std::ios::trunc) << zeros;
-    std::string pack = dir.path("silent.qm");
-    std::string makePack = std::string(CORVANEL_BINARY_DIR) + "/tools/pack/make_pack " + CORVANEL_SOURCE_DIR +
-                           "/assets/pack_manifest.tsv " + source.string() + " " + pack + " >/dev/null";
-    ASSERT_EQ(std::system(makePack.c_str()), 0);
-
-    Show show(dir);
-    show.usePack(pack);
-    show.useTracks();
-    show.start();
-    int status = show.wait(std::chrono::seconds(60));
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, -1) << "it must end by itself";
-    EXPECT_NE(show.out().find("Could not load file:"), std::string::npos) << show.out().substr(0, 500);
+// Every run of the program in one test, one after the other: two show windows at once would
+// cover each other in the screenshots and share the Escape key.
+TEST(ShowEndToEnd, RunsOfTheRealProgram) {
+    {
+        SCOPED_TRACE("damaged pack");
+        damagedPackStopsTheStartWithAMessage();
+    }
+    {
+        SCOPED_TRACE("music that does not load");
+        musicThatDoesNotLoadStopsTheStartWithAMessage();
+    }
+    SCOPED_TRACE("the show");
+    playsThePartsAndEndsWithTheSongOrEarlierOnEscape();
 }
