@@ -43,6 +43,10 @@ public:
             if (chdir(folder.c_str()) != 0) _exit(120);
             setenv("TMPDIR", (folder / "tmp").c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // In the sanitizer tree: SDL_Quit unloads the GL driver before the leak check runs, so
+            // the driver's own allocations can no longer be named and suppressed.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
             freopen("out.txt", "w", stdout);
             freopen("err.txt", "w", stderr);
             const std::string program = fs::path(CORVANEL_BINARY_DIR) / "corvanel";
