@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "render/model.h"
+#include "render/model_registry.h"
 #include "render/shader.h"
 #include "runtime/demo_startup.h"
 #include "runtime/demo_state.h"
@@ -68,4 +70,7 @@ TEST(SceneLoading, TakesThirtyNineStepsAndAddsTheScenesInPartOrder) {
     EXPECT_EQ(greyWidthOfRow(21), expected) << "the bar ends at 39 of 41";
     EXPECT_EQ(greyWidthOfRow(50), 0);
     usePackedResources = useDataPack = false;
+    // The show keeps its models for the whole run; a test hands them back.
+    for (auto& [key, model] : modelRegistry) delete model;
+    modelRegistry.clear();
 }
