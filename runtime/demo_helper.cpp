@@ -1,19 +1,34 @@
 #include "runtime/demo_helper.h"
 
 #include <chrono>
+#include <memory>
 #include <random>
 
 namespace {
 DemoHelper* instance = nullptr;
 
-// std::random_device may throw where the system has no entropy source; the clock then seeds instead.
+// The system's random source is opened once (opening it is most of a draw's cost); every call still
+// draws a new seed from it. std::random_device may throw where the system has no entropy source:
+// the clock then seeds instead.
+std::random_device* systemRandomDevice() {
+    static std::unique_ptr<std::random_device> device = []() -> std::unique_ptr<std::random_device> {
+        try {
+            return std::make_unique<std::random_device>();
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }();
+    return device.get();
+}
+
 unsigned int freshSeed() {
-    try {
-        std::random_device device;
-        return device();
-    } catch (const std::exception&) {
-        return static_cast<unsigned int>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    if (std::random_device* device = systemRandomDevice()) {
+        try {
+            return (*device)();
+        } catch (const std::exception&) {
+        }
     }
+    return static_cast<unsigned int>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 }  // namespace
 
