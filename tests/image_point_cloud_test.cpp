@@ -94,16 +94,18 @@ TEST(ImagePointCloud, MissingImageLeavesTheCloudEmpty) {
 }
 
 TEST(ImagePointCloud, PackedResourcesReadTheImageExtractedIntoTextures) {
+    TempDir temporary;  // the extraction folder lies in it, not in the machine's shared one
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
     useDataPack = true;
     usePackedResources = true;
-    std::string name = "cloud-test-" + std::to_string(getpid()) + ".png";
+    std::string name = "cloud.png";
     std::string extracted = DataPack().assetPath("textures/" + name);
     std::filesystem::create_directories(std::filesystem::path(extracted).parent_path());
     writeFile(extracted, encodePng(1, 1, 3, {0, 255, 0}));
 
     ImagePointCloud cloud;
     cloud.load("./textures/" + name);
-    std::filesystem::remove(extracted);
+    ::unsetenv("TMPDIR");
 
     EXPECT_EQ(cloud.width, 1);
     EXPECT_EQ(cloud.positions.size(), 1u);
