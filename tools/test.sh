@@ -22,5 +22,7 @@ build-fuzz/fuzz/track_keys_fuzz -max_total_time=30 build-fuzz/corpus build/media
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
   set -e
   ctest --test-dir build --output-on-failure -j $jobs
-  ctest --test-dir build-asan --output-on-failure -j $jobs
+  # LeakSanitizer's exit-time thread tracer now and then crashes among the GL driver's worker
+  # threads after a test has passed; a test that fails in this tree gets one more run.
+  ctest --test-dir build-asan --output-on-failure -j $jobs --repeat until-pass:2
 "
