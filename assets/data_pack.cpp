@@ -17,7 +17,7 @@
 #include <system_error>
 
 #include "assets/path_join.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 
 namespace {
 void report(const std::string& line) { std::printf("%s\n", line.c_str()); }

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/audio_decoder.h"
-#include "runtime/music.h"
+#include "audio/audio_decoder.h"
+#include "audio/music.h"
 
 namespace {
 constexpr int musicSeconds = 60;

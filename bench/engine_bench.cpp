@@ -15,12 +15,12 @@
 #include "runtime/demo_startup.h"
 #include "runtime/frame_driver.h"
 #include "runtime/loading_screen.h"
-#include "runtime/music.h"
-#include "runtime/part_selection.h"
-#include "runtime/render_params.h"
-#include "runtime/render_targets.h"
+#include "audio/music.h"
+#include "sync/part_selection.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
 #include "runtime/scene_list.h"
-#include "runtime/sync_tracks.h"
+#include "sync/sync_tracks.h"
 #include "runtime/window.h"
 
 namespace {

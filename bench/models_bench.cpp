@@ -12,7 +12,7 @@
 #include "assets/data_pack.h"
 #include "render/asset_textures.h"
 #include "render/model_registry.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/gl_test_context.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "assets/data_pack.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/filler_pack.h"
 
 namespace fs = std::filesystem;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "render/postprocess/post_processing.h"
-#include "runtime/demo_state.h"
-#include "runtime/render_params.h"
-#include "runtime/render_targets.h"
+#include "assets/demo_state.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "runtime/sync_tracks.h"
+#include "sync/sync_tracks.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "runtime/sync_tracks.h"
-#include "runtime/track_keys.h"
+#include "sync/sync_tracks.h"
+#include "sync/track_keys.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "render/texture_loader.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 
 std::vector<GLuint> assetTextures;
 

@@ -2,8 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "runtime/demo_helper.h"
-#include "runtime/music.h"
+#include "render/demo_helper.h"
+#include "audio/music.h"
 
 Camera::Camera(glm::vec3 position, glm::vec3 worldUp, float yaw, float pitch)
     : demoHelper(helperInstance()), position(position), worldUp(worldUp), yaw(yaw), pitch(pitch) {

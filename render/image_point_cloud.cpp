@@ -2,8 +2,8 @@
 
 #include "assets/data_pack.h"
 #include "render/texture_loader.h"
-#include "runtime/demo_helper.h"
-#include "runtime/demo_state.h"
+#include "render/demo_helper.h"
+#include "assets/demo_state.h"
 
 void ImagePointCloud::load(std::string path) {
     TextureLoader tl(usePackedResources);

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "assets/data_pack.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 
 std::map<std::string, Model*> modelRegistry;
 

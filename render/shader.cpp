@@ -7,8 +7,8 @@
 #include "render/embedded_shader_key.h"
 #include "render/embedded_shader_table.h"
 #include "render/shader_files.h"
-#include "runtime/demo_helper.h"
-#include "runtime/demo_state.h"
+#include "render/demo_helper.h"
+#include "assets/demo_state.h"
 
 namespace {
 GLuint compileStage(Shader& shader, GLenum stageType, const std::string& code, const char* typeName,

@@ -1,8 +1,8 @@
 #include "render/shader.h"
 
-#include "runtime/music.h"
-#include "runtime/part_selection.h"
-#include "runtime/render_params.h"
+#include "audio/music.h"
+#include "sync/part_selection.h"
+#include "render/render_params.h"
 
 void Shader::setCommonUniforms() {
     const RenderParamRecord& p = RenderParams;

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "assets/pack_directory.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 DemoSettings demoSettings;
 

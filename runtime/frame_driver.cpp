@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "render/asset_textures.h"
-#include "runtime/demo_helper.h"
-#include "runtime/music.h"
-#include "runtime/part_selection.h"
-#include "runtime/render_params.h"
-#include "runtime/render_targets.h"
+#include "render/demo_helper.h"
+#include "audio/music.h"
+#include "sync/part_selection.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
 #include "runtime/scene_list.h"
 
 std::array<float, 128> blinkGrid{};

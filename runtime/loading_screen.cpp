@@ -2,7 +2,7 @@
 
 #include "render/shader.h"
 #include "render/texture_units.h"
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 #include "runtime/window.h"
 
 Shader* loadingShader = nullptr;

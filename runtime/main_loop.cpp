@@ -3,9 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include "runtime/frame_driver.h"
-#include "runtime/music.h"
-#include "runtime/part_selection.h"
-#include "runtime/sync_tracks.h"
+#include "audio/music.h"
+#include "sync/part_selection.h"
+#include "sync/sync_tracks.h"
 #include "runtime/window.h"
 
 bool musicAtEnd(double time, double length) { return !(time >= 0.0 && time <= length - 0.25); }

@@ -2,7 +2,7 @@
 // The eighteen parts of the show, in part order, and the loading that sets them up.
 #include <vector>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 
 // Entry k draws part k; filled once while loading.
 extern std::vector<BaseDemoScreen*> demoParts;

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "runtime/demo_settings.h"
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 #include "runtime/scene_list.h"
 
 SDL_Window* mainWindow = nullptr;

@@ -2,7 +2,7 @@
 #include <vector>
 #include <glm/vec3.hpp>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 #include "render/image_point_cloud.h"
 
 class CorvanelC64Scene : public BaseDemoScreen {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 
 class CorvanelDancerRoomScene2 : public BaseDemoScreen {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 #include "render/screen_quad.h"
 
 class CorvanelMicScene : public BaseDemoScreen {

@@ -2,7 +2,7 @@
 #include <vector>
 #include <glm/vec3.hpp>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 #include "render/screen_quad.h"
 
 class CorvanelMirrorScene : public BaseDemoScreen {

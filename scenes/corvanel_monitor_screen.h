@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 
 class CorvanelMonitorScreen : public BaseDemoScreen {
 public:

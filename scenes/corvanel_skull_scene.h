@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 #include "render/screen_quad.h"
 
 class CorvanelSkullScene : public BaseDemoScreen {

@@ -2,7 +2,7 @@
 #include <vector>
 #include <glm/vec3.hpp>
 
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 
 class CorvanelSpraycanScene : public BaseDemoScreen {
 public:

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "render/postprocess/post_processing.h"
-#include "runtime/render_params.h"
-#include "runtime/render_targets.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
 
 namespace {
 struct Colour {

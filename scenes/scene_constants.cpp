@@ -1,7 +1,7 @@
 #include "scenes/scene_constants.h"
 
 #include "render/postprocess/post_processing.h"
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 void setDepthOfFieldConstants(float threshold) {
     RenderParams.u_coc = 0.03f;

@@ -5,7 +5,7 @@
 
 #include "assets/pack_directory.h"
 #include "render/asset_textures.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"

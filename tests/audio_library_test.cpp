@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "runtime/audio_decoder.h"
-#include "runtime/audio_library.h"
+#include "audio/audio_decoder.h"
+#include "audio/audio_library.h"
 #include "tests/support/audio_test_fixture.h"
 #include "tests/support/wav_file.h"
 

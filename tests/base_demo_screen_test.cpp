@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "render/shader.h"
-#include "runtime/base_demo_screen.h"
-#include "runtime/demo_state.h"
-#include "runtime/render_params.h"
-#include "runtime/sync_tracks.h"
+#include "scenes/base/base_demo_screen.h"
+#include "assets/demo_state.h"
+#include "render/render_params.h"
+#include "sync/sync_tracks.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"

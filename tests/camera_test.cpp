@@ -8,7 +8,7 @@
 
 #include "render/camera.h"
 #include "render/quaternion_camera.h"
-#include "runtime/music.h"
+#include "audio/music.h"
 
 namespace {
 bool near(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-5f) {

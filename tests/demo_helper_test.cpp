@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "runtime/demo_helper.h"
+#include "render/demo_helper.h"
 
 TEST(DemoHelper, InstanceIsCreatedOnceAndKept) {
     DemoHelper* first = helperInstance();

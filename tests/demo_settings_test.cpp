@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/demo_settings.h"
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 namespace {
 struct ArgumentCase {

@@ -6,7 +6,7 @@
 
 #include "render/postprocess/post_process_shaders.h"
 #include "render/postprocess/post_processing.h"
-#include "runtime/music.h"
+#include "audio/music.h"
 #include "tests/support/post_processing_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "runtime/frame_driver.h"
-#include "runtime/music.h"
-#include "runtime/part_selection.h"
-#include "runtime/render_params.h"
-#include "runtime/render_targets.h"
+#include "audio/music.h"
+#include "sync/part_selection.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
 #include "runtime/scene_list.h"
 #include "tests/support/gl_test_context.h"
 

@@ -4,7 +4,7 @@
 
 #include "assets/data_pack.h"
 #include "render/image_point_cloud.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include "render/screen_quad.h"
 #include "render/shader.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/gl_test_context.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-#include "runtime/music.h"
+#include "audio/music.h"
 #include "tests/support/audio_test_fixture.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/wav_file.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "render/postprocess/overlay_passes.h"
-#include "runtime/part_selection.h"
+#include "sync/part_selection.h"
 #include "tests/support/post_processing_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/render_targets.h"
+#include "render/render_targets.h"
 #include "scenes/placeholder_picture.h"
 #include "tests/support/post_processing_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "runtime/render_targets.h"
+#include "render/render_targets.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/texture_queries.h"

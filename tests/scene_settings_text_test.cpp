@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/base_demo_screen.h"
-#include "runtime/render_params.h"
+#include "scenes/base/base_demo_screen.h"
+#include "render/render_params.h"
 
 namespace {
 std::string lines(const std::vector<double>& values) {

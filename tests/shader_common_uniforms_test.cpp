@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "render/shader.h"
-#include "runtime/demo_state.h"
-#include "runtime/music.h"
-#include "runtime/part_selection.h"
-#include "runtime/render_params.h"
+#include "assets/demo_state.h"
+#include "audio/music.h"
+#include "sync/part_selection.h"
+#include "render/render_params.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/temp_dir.h"

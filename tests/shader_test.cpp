@@ -5,7 +5,7 @@
 #include "render/screen_quad.h"
 #include "render/shader.h"
 #include "render/shader_files.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "runtime/sync_player.h"
+#include "sync/sync_player.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/track_files.h"
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <limits>
 
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 namespace {
 

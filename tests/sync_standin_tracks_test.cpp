@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "runtime/part_selection.h"
-#include "runtime/render_params.h"
-#include "runtime/sync_tracks.h"
+#include "sync/part_selection.h"
+#include "render/render_params.h"
+#include "sync/sync_tracks.h"
 #include "tests/support/output_capture.h"
 
 namespace {

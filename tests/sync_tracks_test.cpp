@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/part_selection.h"
-#include "runtime/sync_tracks.h"
+#include "sync/part_selection.h"
+#include "sync/sync_tracks.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/track_files.h"
 

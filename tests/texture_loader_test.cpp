@@ -2,7 +2,7 @@
 #include <stb_image.h>
 
 #include "render/texture_loader.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"

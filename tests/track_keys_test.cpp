@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "runtime/track_keys.h"
+#include "sync/track_keys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "render/postprocess/post_process_shaders.h"
 #include "render/postprocess/post_processing.h"
 #include "render/shader.h"
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 void renderFinalOutput(int, int textureIterator, std::vector<GLuint>, std::vector<GLuint> rtTextures,
                        GLuint sourceTexture) {

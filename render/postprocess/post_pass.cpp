@@ -3,7 +3,7 @@
 #include "render/postprocess/post_process_quad.h"
 #include "render/shader.h"
 #include "render/texture_units.h"
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 void clearTarget(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -7,7 +7,7 @@
 #include "render/postprocess/post_process_quad.h"
 #include "render/postprocess/post_process_shaders.h"
 #include "render/shader.h"
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 bool useBloomBrightPass = false;
 GLuint lensDirtTexture = 0;

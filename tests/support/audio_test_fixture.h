@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/audio_library.h"
+#include "audio/audio_library.h"
 
 class AudioTest : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 #include "tests/support/effect_pass.h"
 
 #include "render/texture_units.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 #include "tests/support/gl_test_context.h"
 
 EffectPass::EffectPass(int width, int height) : width_(width), height_(height) {

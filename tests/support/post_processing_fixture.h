@@ -15,9 +15,9 @@
 
 #include "render/postprocess/post_processing.h"
 #include "render/shader.h"
-#include "runtime/demo_state.h"
-#include "runtime/render_params.h"
-#include "runtime/render_targets.h"
+#include "assets/demo_state.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/temp_dir.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/sync_player.h"
-#include "runtime/track_keys.h"
+#include "sync/sync_player.h"
+#include "sync/track_keys.h"
 
 class TrackFiles {
 public:

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "runtime/sync_tracks.h"
+#include "sync/sync_tracks.h"
 
 namespace {
 

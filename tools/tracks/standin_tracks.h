@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/track_keys.h"
+#include "sync/track_keys.h"
 #include "tools/tracks/show_script.h"
 
 // Rows [first, end) of one part.

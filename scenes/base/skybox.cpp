@@ -5,9 +5,9 @@
 
 #include "render/shader.h"
 #include "render/texture_loader.h"
-#include "runtime/base_demo_screen.h"
-#include "runtime/demo_state.h"
-#include "runtime/render_params.h"
+#include "scenes/base/base_demo_screen.h"
+#include "assets/demo_state.h"
+#include "render/render_params.h"
 
 namespace {
 // Six faces of two triangles: z = -1, x = -1, x = 1, z = 1, y = 1, y = -1.

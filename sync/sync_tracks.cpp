@@ -1,4 +1,4 @@
-#include "runtime/sync_tracks.h"
+#include "sync/sync_tracks.h"
 
 #include <cmath>
 #include <cstdio>

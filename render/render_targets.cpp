@@ -1,4 +1,4 @@
-#include "runtime/render_targets.h"
+#include "render/render_targets.h"
 
 #include <cstdio>
 

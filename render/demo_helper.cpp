@@ -1,4 +1,4 @@
-#include "runtime/demo_helper.h"
+#include "render/demo_helper.h"
 
 #include <chrono>
 #include <memory>

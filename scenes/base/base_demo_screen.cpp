@@ -1,10 +1,10 @@
-#include "runtime/base_demo_screen.h"
+#include "scenes/base/base_demo_screen.h"
 
 #include <iostream>
 
 #include "render/postprocess/post_processing.h"
 #include "render/texture_units.h"
-#include "runtime/demo_helper.h"
+#include "render/demo_helper.h"
 
 BaseDemoScreen::BaseDemoScreen() = default;
 BaseDemoScreen::~BaseDemoScreen() = default;

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "runtime/sync_tracks.h"
+#include "sync/sync_tracks.h"
 
 struct RenderParamRecord {
     // Start-up settings.

@@ -1,4 +1,4 @@
-#include "runtime/track_keys.h"
+#include "sync/track_keys.h"
 
 #include <algorithm>
 #include <bit>

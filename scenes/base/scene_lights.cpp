@@ -2,9 +2,9 @@
 #include <string>
 
 #include "render/shader.h"
-#include "runtime/base_demo_screen.h"
-#include "runtime/render_params.h"
-#include "runtime/sync_tracks.h"
+#include "scenes/base/base_demo_screen.h"
+#include "render/render_params.h"
+#include "sync/sync_tracks.h"
 
 namespace {
 struct LightTracks {

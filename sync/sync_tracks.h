@@ -4,8 +4,8 @@
 #include <array>
 #include <glm/vec3.hpp>
 
-#include "runtime/sync_grid.h"
-#include "runtime/sync_player.h"
+#include "sync/sync_grid.h"
+#include "sync/sync_player.h"
 
 constexpr int syncTrackCount = 148;
 

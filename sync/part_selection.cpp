@@ -1,4 +1,4 @@
-#include "runtime/part_selection.h"
+#include "sync/part_selection.h"
 
 int activePart = 0;
 float partTime = 0.0f;

@@ -1,4 +1,4 @@
-#include "runtime/audio_library.h"
+#include "audio/audio_library.h"
 
 #include <SDL2/SDL.h>
 
@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/audio_decoder.h"
-#include "runtime/audio_spectrum.h"
+#include "audio/audio_decoder.h"
+#include "audio/audio_spectrum.h"
 
 namespace {
 constexpr std::uint32_t libraryVersion = 0x02040000;

@@ -1,4 +1,4 @@
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 
 bool useDataPack = false;
 bool usePackedResources = false;

@@ -1,10 +1,10 @@
-#include "runtime/music.h"
+#include "audio/music.h"
 
 #include <cstdint>
 #include <iostream>
 
 #include "assets/data_pack.h"
-#include "runtime/demo_state.h"
+#include "assets/demo_state.h"
 
 HSTREAM musicStream = 0;
 float musicTime = 0.0f;

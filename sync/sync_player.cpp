@@ -1,4 +1,4 @@
-#include "runtime/sync_player.h"
+#include "sync/sync_player.h"
 
 #include <cstdio>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "runtime/track_keys.h"
+#include "sync/track_keys.h"
 
 struct sync_track {
     std::string name;

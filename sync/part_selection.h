@@ -1,6 +1,6 @@
 #pragma once
 // Which part plays and how far into it: both come from the sync tracks every frame.
-#include "runtime/sync_tracks.h"
+#include "sync/sync_tracks.h"
 
 constexpr int partCount = 18;
 

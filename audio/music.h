@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "runtime/audio_library.h"
-#include "runtime/sync_grid.h"
+#include "audio/audio_library.h"
+#include "sync/sync_grid.h"
 
 extern HSTREAM musicStream;
 extern float musicTime;

@@ -2,8 +2,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "runtime/base_demo_screen.h"
-#include "runtime/render_params.h"
+#include "scenes/base/base_demo_screen.h"
+#include "render/render_params.h"
 
 namespace {
 constexpr std::size_t sharedValueCount = 56;  // lights and depth of field

@@ -1,4 +1,4 @@
-#include "runtime/render_params.h"
+#include "render/render_params.h"
 
 RenderParamRecord RenderParams;
 

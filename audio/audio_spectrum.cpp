@@ -1,4 +1,4 @@
-#include "runtime/audio_spectrum.h"
+#include "audio/audio_spectrum.h"
 
 #include <algorithm>
 #include <cmath>

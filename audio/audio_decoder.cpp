@@ -1,4 +1,4 @@
-#include "runtime/audio_decoder.h"
+#include "audio/audio_decoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
