@@ -1,34 +1,26 @@
 #include "render/demo_helper.h"
 
 #include <chrono>
-#include <memory>
 #include <random>
 
 namespace {
 DemoHelper* instance = nullptr;
 
-// The system's random source is opened once (opening it is most of a draw's cost); every call still
-// draws a new seed from it. std::random_device may throw where the system has no entropy source:
-// the clock then seeds instead.
-std::random_device* systemRandomDevice() {
-    static std::unique_ptr<std::random_device> device = []() -> std::unique_ptr<std::random_device> {
-        try {
-            return std::make_unique<std::random_device>();
-        } catch (const std::exception&) {
-            return nullptr;
-        }
-    }();
-    return device.get();
+// std::random_device may throw where the system has no entropy source: the clock seeds instead.
+unsigned int systemSeed() {
+    try {
+        std::random_device device;
+        return device();
+    } catch (const std::exception&) {
+        return static_cast<unsigned int>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    }
 }
 
-unsigned int freshSeed() {
-    if (std::random_device* device = systemRandomDevice()) {
-        try {
-            return (*device)();
-        } catch (const std::exception&) {
-        }
-    }
-    return static_cast<unsigned int>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+// One generator for the whole run, seeded once: seeding a fresh one per draw cost more than the
+// blink grid's whole frame budget.
+std::mt19937& randomEngine() {
+    static std::mt19937 engine(systemSeed());
+    return engine;
 }
 }  // namespace
 
@@ -39,8 +31,9 @@ DemoHelper* helperInstance() {
 
 double randomDouble(double lo, double hi) {
     std::uniform_real_distribution<double> distribution(lo, hi);
-    std::mt19937 engine(freshSeed());
-    return distribution(engine);
+    return distribution(randomEngine());
 }
+
+void seedRandomDouble(unsigned int seed) { randomEngine().seed(seed); }
 
 void frameEndHook() {}

@@ -7,8 +7,11 @@ class DemoHelper {};
 // Created on first request and kept until the process ends.
 DemoHelper* helperInstance();
 
-// One uniform draw in [lo, hi) from a freshly seeded generator: values differ from run to run.
+// One uniform draw in [lo, hi) from the run's generator, seeded from the system's random source:
+// values differ from run to run.
 double randomDouble(double lo, double hi);
+// Tests and the screenshot tools fix the sequence with this; the show never calls it.
+void seedRandomDouble(unsigned int seed);
 
 // Ends every frame; intentionally does nothing.
 void frameEndHook();
