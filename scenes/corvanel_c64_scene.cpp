@@ -1,5 +1,7 @@
 #include "scenes/corvanel_c64_scene.h"
 
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/scene_chain.h"
 #include "scenes/placeholder_picture.h"
 
 namespace {
@@ -20,7 +22,17 @@ void CorvanelC64Scene::init(int) {
 
 void CorvanelC64Scene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
-    drawPlaceholderPicture(17, fbos, rtTextures);
+    int bufferIterator = 0;
+    int textureIterator = 0;
+    drawPlaceholderPicture(17, fbos[bufferIterator]);
+
+    if (applyBloom) applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Bloom, fbos, rtTextures);
+    if (applyFxaa) applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fxaa, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::SuperGlitch, fbos, rtTextures);
+    sliceWhenSet(&bufferIterator, &textureIterator, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::ChromaBlur, fbos, rtTextures);
+    crossfadeWhenSet(&bufferIterator, &textureIterator, fbos, rtTextures);
+    finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
 void CorvanelC64Scene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

@@ -1,5 +1,7 @@
 #include "scenes/corvanel_creds_brastel.h"
 
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/scene_chain.h"
 #include "scenes/placeholder_picture.h"
 #include "scenes/scene_constants.h"
 
@@ -22,7 +24,17 @@ void CorvanelCredsBrastel::init(int) {
 
 void CorvanelCredsBrastel::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
-    drawPlaceholderPicture(2, fbos, rtTextures);
+    int bufferIterator = 0;
+    int textureIterator = 0;
+    drawPlaceholderPicture(2, fbos[bufferIterator]);
+
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Facet, fbos, rtTextures);
+    bloomWithLensDirt(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fxaa, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::SuperGlitch, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::ChromaBlur, fbos, rtTextures);
+    sliceWhenSet(&bufferIterator, &textureIterator, fbos, rtTextures);
+    finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
 void CorvanelCredsBrastel::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

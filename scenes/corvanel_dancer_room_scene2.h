@@ -10,6 +10,8 @@ public:
     void init(int) override;
     void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
     void bindTextures(std::vector<GLuint> assetTextures) override;
+
+    Shader* passThroughShader = nullptr;
     std::string objectName1() override;
     std::string objectName2() override;
     std::string objectName3() override;

@@ -1,5 +1,7 @@
 #include "scenes/corvanel_filler2_scene.h"
 
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/scene_chain.h"
 #include "scenes/placeholder_picture.h"
 
 namespace {
@@ -20,7 +22,18 @@ void CorvanelFiller2Scene::init(int) {
 
 void CorvanelFiller2Scene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
-    drawPlaceholderPicture(6, fbos, rtTextures);
+    int bufferIterator = 0;
+    int textureIterator = 0;
+    drawPlaceholderPicture(6, fbos[bufferIterator]);
+
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fisheye, fbos, rtTextures);
+    channelLogoWhenShown(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::SuperGlitch, fbos, rtTextures);
+    bloomWithLensDirt(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fxaa, fbos, rtTextures);
+    televisionFrame(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::ChromaBlur, fbos, rtTextures);
+    finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
 void CorvanelFiller2Scene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

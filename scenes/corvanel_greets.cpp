@@ -1,5 +1,7 @@
 #include "scenes/corvanel_greets.h"
 
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/scene_chain.h"
 #include "scenes/placeholder_picture.h"
 #include "scenes/scene_constants.h"
 
@@ -23,7 +25,15 @@ void CorvanelGreets::init(int) {
 
 void CorvanelGreets::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
-    drawPlaceholderPicture(11, fbos, rtTextures);
+    int bufferIterator = 0;
+    int textureIterator = 0;
+    drawPlaceholderPicture(11, fbos[bufferIterator]);
+
+    bloomWithLensDirt(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fxaa, fbos, rtTextures);
+    sliceWhenSet(&bufferIterator, &textureIterator, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::ChromaBlur, fbos, rtTextures);
+    finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
 void CorvanelGreets::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

@@ -9,6 +9,10 @@ public:
     void init(int) override;
     void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
     void bindTextures(std::vector<GLuint> assetTextures) override;
+    // Reloads the scene's programs and the post-processing programs a second time.
+    void hotReload() override;
+
+    Shader* passThroughShader = nullptr;
 };
 
 extern CorvanelLaserBallsScene laserBallsScene;

@@ -1,5 +1,7 @@
 #include "scenes/corvanel_mic_scene.h"
 
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/scene_chain.h"
 #include "scenes/placeholder_picture.h"
 #include "scenes/scene_constants.h"
 
@@ -23,7 +25,15 @@ void CorvanelMicScene::init(int) {
 
 void CorvanelMicScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
-    drawPlaceholderPicture(10, fbos, rtTextures);
+    int bufferIterator = 0;
+    int textureIterator = 0;
+    drawPlaceholderPicture(10, fbos[bufferIterator]);
+
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Bloom, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fxaa, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::SuperGlitch, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::ChromaBlur, fbos, rtTextures);
+    finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
 void CorvanelMicScene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

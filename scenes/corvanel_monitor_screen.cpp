@@ -1,5 +1,7 @@
 #include "scenes/corvanel_monitor_screen.h"
 
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/scene_chain.h"
 #include "scenes/placeholder_picture.h"
 #include "scenes/scene_constants.h"
 
@@ -24,7 +26,16 @@ void CorvanelMonitorScreen::init(int) {
 
 void CorvanelMonitorScreen::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
-    drawPlaceholderPicture(15, fbos, rtTextures);
+    int bufferIterator = 0;
+    int textureIterator = 0;
+    drawPlaceholderPicture(15, fbos[bufferIterator]);
+
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::SuperGlitch, fbos, rtTextures);
+    sliceWhenSet(&bufferIterator, &textureIterator, fbos, rtTextures);
+    bloomWithLensDirt(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fxaa, fbos, rtTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::ChromaBlur, fbos, rtTextures);
+    finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
 void CorvanelMonitorScreen::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

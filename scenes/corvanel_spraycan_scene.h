@@ -11,6 +11,8 @@ public:
     void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
     void bindTextures(std::vector<GLuint> assetTextures) override;
 
+    Shader* passThroughShader = nullptr;
+
     std::vector<glm::vec3> helixBase;
     std::vector<glm::vec3> helixPoints;
     std::vector<glm::vec3> helixRotation;

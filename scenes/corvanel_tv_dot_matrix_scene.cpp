@@ -1,5 +1,7 @@
 #include "scenes/corvanel_tv_dot_matrix_scene.h"
 
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/scene_chain.h"
 #include "scenes/placeholder_picture.h"
 
 namespace {
@@ -20,7 +22,17 @@ void CorvanelTVDotMatrixScene::init(int) {
 
 void CorvanelTVDotMatrixScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
-    drawPlaceholderPicture(8, fbos, rtTextures);
+    int bufferIterator = 0;
+    int textureIterator = 0;
+    drawPlaceholderPicture(8, fbos[bufferIterator]);
+
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fisheye, fbos, rtTextures);
+    channelLogoWhenShown(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::SuperGlitch, fbos, rtTextures);
+    bloomWithLensDirt(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fxaa, fbos, rtTextures);
+    televisionFrame(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
+    finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
 void CorvanelTVDotMatrixScene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "render/postprocess/post_processing.h"
 #include "render/render_params.h"
-#include "render/render_targets.h"
 
 namespace {
 struct Colour {
@@ -19,15 +17,10 @@ constexpr std::array<Colour, 18> partColours{{
 }};
 }  // namespace
 
-void drawPlaceholderPicture(int part, const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures) {
+void drawPlaceholderPicture(int part, GLuint framebuffer) {
     const Colour& colour = partColours[static_cast<std::size_t>(part) % partColours.size()];
-    // A pre-render leaves the finished picture in its target and draws nothing to the window.
-    const bool preRendering = renderTargetOverride != 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbos[preRendering ? renderTargetOverride : 0]);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight);
     glClearColor(colour.r, colour.g, colour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (preRendering) return;
-    RenderParams.u_grain = 0.0f;
-    renderFinalOutput(0, 0, fbos, rtTextures, 0);
 }

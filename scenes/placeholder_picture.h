@@ -3,7 +3,5 @@
 // end and every part change is visible.
 #include <GL/glew.h>
 
-#include <vector>
-
-// Clears render target 0 to the part's colour and hands it to the final output.
-void drawPlaceholderPicture(int part, const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures);
+// Clears the framebuffer at the render size to the part's colour.
+void drawPlaceholderPicture(int part, GLuint framebuffer);

@@ -6,37 +6,22 @@
 
 namespace {
 constexpr int size = 128;
-
-glm::vec4 windowPixel() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    std::vector<unsigned char> pixel = readPixelsRgba8(size / 2, size / 2, 1, 1);
-    return glm::vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
-}
 }  // namespace
 
-// Part 1's colour is (0.1, 0.8, 0.1).
-TEST(PlaceholderPicture, ShowsThePartColourInTheWindow) {
-    PostProcessingFixture post(size, size, size, size);
-    ASSERT_TRUE(post.ready());
-    drawPlaceholderPicture(1, fbos, rtTextures);
-    glm::vec4 shown = windowPixel();
-    EXPECT_NEAR(shown.r, 0.1f, 0.01f);
-    EXPECT_NEAR(shown.g, 0.8f, 0.01f);
-}
-
-TEST(PlaceholderPicture, PreRenderLeavesItsPictureInTheTargetAndNotInTheWindow) {
+// Part 1's colour is (0.1, 0.8, 0.1); the window is left alone.
+TEST(PlaceholderPicture, FillsTheTargetWithThePartColour) {
     PostProcessingFixture post(size, size, size, size);
     ASSERT_TRUE(post.ready());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    renderTargetOverride = preRenderTarget;
-    drawPlaceholderPicture(1, fbos, rtTextures);
-    renderTargetOverride = 0;
+    drawPlaceholderPicture(1, fbos[3]);
 
-    glm::vec4 preRendered = post.target(preRenderTarget).at(size / 2, size / 2);
-    EXPECT_NEAR(preRendered.r, 0.1f, 0.001f);
-    EXPECT_NEAR(preRendered.g, 0.8f, 0.001f);
-    EXPECT_EQ(windowPixel(), glm::vec4(0, 0, 0, 1));
+    glm::vec4 drawn = post.target(3).at(size / 2, size / 2);
+    EXPECT_NEAR(drawn.r, 0.1f, 0.001f);
+    EXPECT_NEAR(drawn.g, 0.8f, 0.001f);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<unsigned char> window = readPixelsRgba8(size / 2, size / 2, 1, 1);
+    EXPECT_EQ(window[1], 0) << "nothing reaches the window";
 }

@@ -19,24 +19,11 @@
 #include "render/render_params.h"
 #include "render/render_targets.h"
 #include "tests/support/gl_test_context.h"
+#include "tests/support/picture.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/temp_dir.h"
 
 using PictureFunction = std::function<glm::vec4(int x, int y)>;
-
-// A texture's pixels, bottom row first.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<glm::vec4> pixels;
-    glm::vec4 at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-inline GLint textureSize(GLuint texture, GLenum which) {
-    GLint value = 0;
-    glGetTextureLevelParameteriv(texture, 0, which, &value);
-    return value;
-}
 
 inline void fillTexture(GLuint texture, const PictureFunction& picture) {
     int width = textureSize(texture, GL_TEXTURE_WIDTH), height = textureSize(texture, GL_TEXTURE_HEIGHT);
@@ -46,15 +33,6 @@ inline void fillTexture(GLuint texture, const PictureFunction& picture) {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTextureSubImage2D(texture, 0, 0, 0, width, height, GL_RGBA, GL_FLOAT, pixels.data());
-}
-
-inline Picture readTexture(GLuint texture) {
-    Picture picture{textureSize(texture, GL_TEXTURE_WIDTH), textureSize(texture, GL_TEXTURE_HEIGHT), {}};
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTextureImage(texture, 0, GL_RGBA, GL_FLOAT, static_cast<GLsizei>(picture.pixels.size() * sizeof(glm::vec4)),
-                      picture.pixels.data());
-    return picture;
 }
 
 inline PictureFunction uniformPicture(glm::vec4 colour) {

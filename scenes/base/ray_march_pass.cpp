@@ -1,0 +1,95 @@
+#include "scenes/base/ray_march_pass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "render/postprocess/post_pass.h"
+#include "render/quaternion_camera.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
+#include "render/screen_quad.h"
+#include "render/shader.h"
+
+namespace {
+constexpr float fieldOfViewDegrees = 45.0f;
+constexpr float clipNear = 0.1f;
+constexpr float clipFar = 100.0f;
+
+void bindRenderTarget(GLuint framebuffer, glm::vec4 clearColour) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight);
+    glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void useWithCommonUniforms(Shader* program) {
+    program->use();
+    program->setCommonUniforms();
+}
+
+glm::vec3 trackLightPosition(int light) {
+    const std::array<glm::vec3, 4> positions{
+        glm::vec3(RenderParams.pl1_pos_x, RenderParams.pl1_pos_y, RenderParams.pl1_pos_z),
+        glm::vec3(RenderParams.pl2_pos_x, RenderParams.pl2_pos_y, RenderParams.pl2_pos_z),
+        glm::vec3(RenderParams.pl3_pos_x, RenderParams.pl3_pos_y, RenderParams.pl3_pos_z),
+        glm::vec3(RenderParams.pl4_pos_x, RenderParams.pl4_pos_y, RenderParams.pl4_pos_z),
+    };
+    return positions[static_cast<std::size_t>(light)];
+}
+}  // namespace
+
+RayMarchCamera trackCamera() {
+    const glm::vec3 offset = RenderParams.cameraOffset;
+    const glm::vec3 rotation = RenderParams.cameraRotation;
+    glm::mat4 view = glm::translate(glm::mat4(1.0f), offset);
+    view = glm::rotate(view, glm::radians(rotation.x), glm::vec3(1.0f, 0.0f, 0.0f));
+    view = glm::rotate(view, glm::radians(rotation.y), glm::vec3(0.0f, 1.0f, 0.0f));
+    view = glm::rotate(view, glm::radians(rotation.z), glm::vec3(0.0f, 0.0f, 1.0f));
+    return {view, offset};
+}
+
+RayMarchCamera quaternionCamera(QuaternionCamera& camera) {
+    const glm::mat4 view = camera.getViewMatrix();
+    return {view, camera.position};
+}
+
+void beginPlainRayMarch(Shader* program, GLuint framebuffer, bool depthTest, glm::vec4 clearColour) {
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    bindRenderTarget(framebuffer, clearColour);
+    useWithCommonUniforms(program);
+    // The quad is placed by "model": the identity makes it cover the target.
+    program->setMat4("model", glm::mat4(1.0f));
+}
+
+void beginCameraRayMarch(Shader* program, const RayMarchCamera& camera, glm::vec4 clearColour) {
+    glEnable(GL_DEPTH_TEST);
+    bindRenderTarget(sceneFramebuffer, clearColour);
+    useWithCommonUniforms(program);
+    setSampler(program, "u_depth_texture", sceneDepthTexture);
+    setSampler(program, "u_screen_texture", sceneColorTexture);
+    const float aspect = static_cast<float>(RenderParams.renderWidth) / static_cast<float>(RenderParams.renderHeight);
+    const glm::mat4 projection = glm::perspective(glm::radians(fieldOfViewDegrees), aspect, clipNear, clipFar);
+    const glm::mat4 model(1.0f);
+    program->setMat4("model", model);
+    program->setMat4("modelView", model * camera.view);
+    program->setMat4("projection", projection);
+    program->setMat4("invProjection", glm::inverse(projection));
+    program->setMat4("invView", glm::inverse(camera.view));
+    program->setFloat("u_clipNear", clipNear);
+    program->setFloat("u_clipFar", clipFar);
+    program->setVec3("cameraPos", camera.position);
+}
+
+void sendTrackLightPositions(Shader* program, int lightCount) {
+    for (int light = 0; light < std::min(lightCount, 4); ++light)
+        program->setVec3("u_light_p" + std::to_string(light + 1), trackLightPosition(light));
+}
+
+void drawRayMarchQuad(const ScreenQuad& quad) {
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(quad.vao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}

@@ -1,0 +1,69 @@
+#include "tests/support/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data, int stride_in_bytes);
+
+bool Picture::allFinite() const {
+    return std::all_of(pixels.begin(), pixels.end(), [](const glm::vec4& p) {
+        return std::isfinite(p.r) && std::isfinite(p.g) && std::isfinite(p.b) && std::isfinite(p.a);
+    });
+}
+
+int Picture::pixelsUnlike(glm::vec4 colour, float tolerance) const {
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [&](const glm::vec4& p) {
+        return std::fabs(p.r - colour.r) > tolerance || std::fabs(p.g - colour.g) > tolerance ||
+               std::fabs(p.b - colour.b) > tolerance;
+    }));
+}
+
+glm::vec4 Picture::mean(int x0, int y0, int x1, int y1) const {
+    glm::dvec4 sum(0.0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) sum += glm::dvec4(at(x, y));
+    const double count = std::max(1, (x1 - x0) * (y1 - y0));
+    return glm::vec4(sum / count);
+}
+
+GLint textureSize(GLuint texture, GLenum which) {
+    GLint value = 0;
+    glGetTextureLevelParameteriv(texture, 0, which, &value);
+    return value;
+}
+
+Picture readTexture(GLuint texture) {
+    Picture picture{textureSize(texture, GL_TEXTURE_WIDTH), textureSize(texture, GL_TEXTURE_HEIGHT), {}};
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTextureImage(texture, 0, GL_RGBA, GL_FLOAT, static_cast<GLsizei>(picture.pixels.size() * sizeof(glm::vec4)),
+                      picture.pixels.data());
+    return picture;
+}
+
+Picture readWindow(int width, int height) {
+    Picture picture{width, height, std::vector<glm::vec4>(static_cast<size_t>(width) * height)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, picture.pixels.data());
+    return picture;
+}
+
+bool writePng(const Picture& picture, const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::vector<unsigned char> rgb;
+    rgb.reserve(static_cast<size_t>(picture.width) * picture.height * 3);
+    for (int y = picture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const glm::vec4 p = picture.at(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const float v = std::isfinite(p[c]) ? std::clamp(p[c], 0.0f, 1.0f) : 1.0f;
+                rgb.push_back(static_cast<unsigned char>(std::lround(v * 255.0f)));
+            }
+        }
+    }
+    return stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3) != 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A picture read back from a texture or the window as floats, and its PNG for a person to look at.
+#include <GL/glew.h>
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <vector>
+
+// A texture's pixels, bottom row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<glm::vec4> pixels;
+    glm::vec4 at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    // No channel of any pixel is NaN or infinite.
+    bool allFinite() const;
+    // How many pixels differ from the colour by more than the tolerance in some channel of r, g, b.
+    int pixelsUnlike(glm::vec4 colour, float tolerance = 0.02f) const;
+    // The mean colour of the rectangle [x0, x1) x [y0, y1).
+    glm::vec4 mean(int x0, int y0, int x1, int y1) const;
+    glm::vec4 mean() const { return mean(0, 0, width, height); }
+};
+
+GLint textureSize(GLuint texture, GLenum which);
+Picture readTexture(GLuint texture);
+// The default framebuffer's back buffer.
+Picture readWindow(int width, int height);
+
+// Writes the picture as an 8-bit RGB PNG, top row first, making its folder. False on failure.
+bool writePng(const Picture& picture, const std::string& path);

@@ -1,0 +1,46 @@
+#pragma once
+// The show's parts drawn one frame at a time without the main loop: the program's own start-up at
+// the low resolution in a hidden window, over the stand-in pack unpacked into a private folder,
+// with the music open so that the spectrum and waveform are real. Tracks are set by writing
+// SyncValues; each frame goes through the frame driver, pre-renders included.
+#include <GL/glew.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/gl_test_context.h"
+#include "tests/support/picture.h"
+
+class SceneHarness {
+public:
+    static constexpr int windowWidth = 1280;
+    static constexpr int windowHeight = 720;
+
+    // Draws from randomDouble follow the seed, so loading and frames repeat from run to run.
+    explicit SceneHarness(unsigned int randomSeed = 1);
+    ~SceneHarness();
+    SceneHarness(const SceneHarness&) = delete;
+    SceneHarness& operator=(const SceneHarness&) = delete;
+
+    bool ready() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Every track at 0, as in a show whose track files hold no keys.
+    void clearTracks();
+    // One frame of the part at that music time and part time, as the main loop draws it.
+    void renderPart(int part, float musicSeconds, float partSeconds);
+
+    Picture target(int index) const;
+    Picture window() const;
+    // The GL errors raised since the last call (GL_NO_ERROR never appears).
+    std::vector<GLenum> glErrors() const;
+    // Writes the picture to <build>/screenshots/<folder>/<name>.png and returns that path.
+    std::string screenshot(const Picture& picture, const std::string& folder, const std::string& name) const;
+
+private:
+    std::filesystem::path privateFolder_;
+    std::unique_ptr<GlTestContext> gl_;
+    std::string error_;
+};
