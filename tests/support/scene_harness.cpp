@@ -16,9 +16,11 @@
 #include "runtime/window.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
+#include "tools/tracks/standin_tracks.h"
 
 namespace {
 const std::filesystem::path binaryDir = CORVANEL_BINARY_DIR;
+constexpr double standinSongSeconds = 20.0;
 
 std::filesystem::path makePrivateFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "corvanel-scenes-XXXXXX").string();
@@ -77,6 +79,8 @@ SceneHarness::~SceneHarness() {
     std::error_code ignored;
     if (!privateFolder_.empty()) std::filesystem::remove_all(privateFolder_, ignored);
     ::unsetenv("TMPDIR");
+    if (syncDevice) sync_free_device(syncDevice);
+    syncDevice = nullptr;
 }
 
 void SceneHarness::clearTracks() { SyncValues = SyncValueRecord{}; }
@@ -88,6 +92,25 @@ void SceneHarness::renderPart(int part, float musicSeconds, float partSeconds) {
     partTime = partTimeFrom(SyncValues);
     seekMusic(musicSeconds);
     renderFrame();
+}
+
+float SceneHarness::useStandinShowTracks(int part, double fraction) {
+    if (!syncDevice) {
+        // The sync player takes a base relative to the working folder.
+        const std::filesystem::path base = std::filesystem::relative(binaryDir / "media" / "tracks" / "sync");
+        if (initSync(base.c_str()) != 0) return 0.0f;
+        registerSyncTracks();
+    }
+    const std::vector<PartRows> rows = *layOutParts(standinShow(), standinSongSeconds);
+    const PartRows& partRows = rows[static_cast<std::size_t>(part)];
+    const double row = partRows.first + fraction * (partRows.end - 1 - partRows.first);
+    readSyncTracks(row);
+    return static_cast<float>(row / rowsPerSecond);
+}
+
+void SceneHarness::renderStandinShow(int part, double fraction) {
+    const float musicSeconds = useStandinShowTracks(part, fraction);
+    renderPart(part, musicSeconds, static_cast<float>(SyncValues.current_part_time));
 }
 
 Picture SceneHarness::target(int index) const { return readTexture(rtTextures[static_cast<std::size_t>(index)]); }

@@ -31,6 +31,11 @@ public:
     void clearTracks();
     // One frame of the part at that music time and part time, as the main loop draws it.
     void renderPart(int part, float musicSeconds, float partSeconds);
+    // Every track as the 20-second stand-in show keys it at that fraction of the part's rows (0 its
+    // first row, 1 its last), read from its track files by the sync player. Returns the music time.
+    float useStandinShowTracks(int part, double fraction);
+    // One frame of the stand-in show at that fraction of the part.
+    void renderStandinShow(int part, double fraction);
 
     Picture target(int index) const;
     Picture window() const;

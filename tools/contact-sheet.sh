@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the show and writes build/contact-sheet.png: every part of the stand-in show at three
+# moments, a part a row. Runs under Xvfb when there is no display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+export LP_NUM_THREADS=${LP_NUM_THREADS:-$(nproc)}
+export SDL_AUDIODRIVER=dummy
+run=()
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1920x1080x24")
+"${run[@]}" build/tools/contact_sheet/make_contact_sheet build/contact-sheet.png >build/contact-sheet.log
+echo "build/contact-sheet.png"
