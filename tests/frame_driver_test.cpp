@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/frame_driver.h"
+#include "render/blink_grid.h"
 #include "audio/music.h"
 #include "sync/part_selection.h"
 #include "render/render_params.h"
