@@ -43,6 +43,7 @@ std::string ScratchWorkingFolder::write(const std::string& relativePath, std::st
     return file.string();
 }
 
-std::string ScratchWorkingFolder::write(const std::string& relativePath, const std::vector<unsigned char>& bytes) const {
+std::string ScratchWorkingFolder::write(const std::string& relativePath,
+                                        const std::vector<unsigned char>& bytes) const {
     return write(relativePath, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
