@@ -15,7 +15,7 @@ void printShaderPaths() {
     for (const std::string& path : shaderPathSet) std::cout << path << "\n";
 }
 
-void joinLines(std::vector<std::string>& items, char separator, std::string& result) {
+void joinLines(const std::vector<std::string>& items, char separator, std::string& result) {
     result.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         result += items[i];

@@ -14,7 +14,7 @@ void registerShaderPaths(std::string vertexPath, std::string fragmentPath, std::
 void printShaderPaths();
 
 // Replaces result with the items joined by the separator.
-void joinLines(std::vector<std::string>& items, char separator, std::string& result);
+void joinLines(const std::vector<std::string>& items, char separator, std::string& result);
 
 class TextFileReader {
 public:
