@@ -1,5 +1,5 @@
-// Part 1: the balls under their count and the wheel blend, the picture left in render target 18
-// during a pre-render, and the radial copy program over small fixture pictures.
+// Part 1: the balls under their count and the wheel blend, and the radial copy program over small
+// fixture pictures. Its pre-render into render target 18 is tested with part 0's cross-fade.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +8,7 @@
 #include <map>
 #include <string>
 
-#include "render/asset_textures.h"
 #include "render/render_targets.h"
-#include "scenes/corvanel_laser_balls_scene.h"
 #include "sync/sync_tracks.h"
 #include "tests/support/effect_pass.h"
 #include "tests/support/gl_test_context.h"
@@ -86,34 +84,6 @@ TEST(LaserBallsScene, BallCountAndWheelBlendDecideWhichBallsShow) {
             EXPECT_EQ(unlike, 0);
         else
             EXPECT_GT(unlike, 300);
-    }
-}
-
-TEST(LaserBallsScene, PreRenderLeavesTheFinishedPictureInTarget18AndTheWindowAlone) {
-    const glm::vec4 marker(0.0f, 1.0f, 1.0f, 1.0f);
-    SceneHarness show;
-    ASSERT_TRUE(show.ready()) << show.error();
-    SyncValues.intro_num_balls = 12.0f;
-    show.renderPart(part, musicSeconds, partSeconds);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(marker.r, marker.g, marker.b, marker.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    renderTargetOverride = 18;
-    laserBallsScene.render(fbos, rtTextures, assetTextures);
-    renderTargetOverride = 0;
-
-    const Picture window = show.window();
-    const Picture target18 = show.target(18);
-    show.screenshot(target18, folder, "pre-rendered target 18");
-    EXPECT_TRUE(show.glErrors().empty());
-    EXPECT_EQ(window.pixelsUnlike(marker), 0) << "nothing reached the window";
-    EXPECT_TRUE(target18.allFinite());
-    EXPECT_GT(target18.pixelsUnlike(target18.at(0, 0)), target18.width * target18.height / 2);
-    // Clamped to [0, 1] by the copy.
-    for (const glm::vec4& pixel : target18.pixels) {
-        ASSERT_GE(std::min({pixel.r, pixel.g, pixel.b}), 0.0f);
-        ASSERT_LE(std::max({pixel.r, pixel.g, pixel.b}), 1.0f);
     }
 }
 

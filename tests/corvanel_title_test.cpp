@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "render/asset_textures.h"
 #include "render/render_targets.h"
+#include "scenes/corvanel_laser_balls_scene.h"
 #include "sync/sync_tracks.h"
 #include "tests/support/scene_harness.h"
 
@@ -128,7 +130,8 @@ TEST(TitleScene, RingOfCirclesFollowsThePartTime) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
     for (const RingCase& c : cases) {
-        const std::string name = "ring at " + std::to_string(c.partTime) + " s, circle " + std::to_string(c.circle);
+        char name[48];
+        std::snprintf(name, sizeof name, "ring at %.1f s, circle %d", c.partTime, c.circle);
         SCOPED_TRACE(name);
         show.renderPart(part, musicSeconds, c.partTime);
         const Picture scene = readTexture(sceneColorTexture);
@@ -149,20 +152,20 @@ TEST(TitleScene, CrossFadeShowsPartOnesPictureOfTheSameFrame) {
     ASSERT_TRUE(show.ready()) << show.error();
     SyncValues.intro_num_balls = 12.0f;
     SyncValues.title_overlay = 1.0f;
-    auto markTarget18 = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, fbos[18]);
+    auto mark = [&](GLuint framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(marker.r, marker.g, marker.b, marker.a);
         glClear(GL_COLOR_BUFFER_BIT);
     };
 
-    markTarget18();
+    mark(fbos[18]);
     SyncValues.crossfade = 0.0f;
     show.renderPart(part, musicSeconds, 9.0f);
     const Picture titleOnly = show.window();
     show.screenshot(titleOnly, folder, "crossfade 0");
     EXPECT_EQ(show.target(18).pixelsUnlike(marker), 0) << "no pre-render ran";
 
-    markTarget18();
+    mark(fbos[18]);
     SyncValues.crossfade = 1.0f;
     show.renderPart(part, musicSeconds, 9.0f);
     const Picture window = show.window();
@@ -185,4 +188,18 @@ TEST(TitleScene, CrossFadeShowsPartOnesPictureOfTheSameFrame) {
             const glm::vec4 d = glm::abs(block(window) - block(partOne));
             EXPECT_LT(std::max({d.r, d.g, d.b}), 0.02f) << "block " << i << ", " << j;
         }
+
+    // Part 1 on its own under the override: its picture, clamped to [0, 1], and nothing in the window.
+    mark(0);
+    renderTargetOverride = 18;
+    laserBallsScene.render(fbos, rtTextures, assetTextures);
+    renderTargetOverride = 0;
+    const Picture preRendered = show.target(18);
+    EXPECT_TRUE(show.glErrors().empty());
+    EXPECT_EQ(show.window().pixelsUnlike(marker), 0);
+    EXPECT_GT(preRendered.pixelsUnlike(preRendered.at(0, 0)), preRendered.width * preRendered.height / 2);
+    for (const glm::vec4& pixel : preRendered.pixels) {
+        ASSERT_GE(std::min({pixel.r, pixel.g, pixel.b}), 0.0f);
+        ASSERT_LE(std::max({pixel.r, pixel.g, pixel.b}), 1.0f);
+    }
 }
