@@ -15,7 +15,7 @@ public:
 
     Shader* copyShader = nullptr;
     Shader* rayMarchShader = nullptr;
-    // Built with the scene and never drawn with.
+    // These two are built with the scene and never drawn with.
     Shader* transitionShader = nullptr;
     Shader* radialShader = nullptr;
 
