@@ -41,12 +41,12 @@ void finishToWindow(int bufferIterator, int textureIterator, const std::vector<G
     renderFinalOutput(bufferIterator, textureIterator, fbos, rtTextures, 0);
 }
 
-void copyPicture(Shader* passThrough, const ScreenQuad& quad, GLuint framebuffer, GLuint texture) {
+void copyPicture(Shader* copyProgram, const ScreenQuad& quad, GLuint framebuffer, GLuint texture) {
     clearTarget(framebuffer);
-    passThrough->use();
+    copyProgram->use();
     glBindVertexArray(quad.vao);
-    passThrough->setCommonUniforms();
-    setSampler(passThrough, "renderTexture", texture);
+    copyProgram->setCommonUniforms();
+    setSampler(copyProgram, "renderTexture", texture);
     drawQuad();
 }
 

@@ -21,9 +21,10 @@ void crossfadeWhenSet(int* bufferIterator, int* textureIterator, const std::vect
 // No grain on the last step, then the picture at the read index to the window.
 void finishToWindow(int bufferIterator, int textureIterator, const std::vector<GLuint>& fbos,
                     const std::vector<GLuint>& rtTextures);
-// Draws the texture over the whole framebuffer with the pass-through program (channels clamped
-// to [0, 1]), after clearing colour and depth with the clear colour in force.
-void copyPicture(Shader* passThrough, const ScreenQuad& quad, GLuint framebuffer, GLuint texture);
+// Draws the texture ("renderTexture") over the whole framebuffer with a copy program, such as the
+// pass-through one (channels clamped to [0, 1]), after clearing colour and depth with the clear
+// colour in force.
+void copyPicture(Shader* copyProgram, const ScreenQuad& quad, GLuint framebuffer, GLuint texture);
 // The music channel's logo over the picture, only while tv:tv_show_mtv_overlay is exactly 1.
 void channelLogoWhenShown(int* bufferIterator, int* textureIterator, const std::vector<GLuint>& fbos,
                           const std::vector<GLuint>& rtTextures, const std::vector<GLuint>& assetTextures);

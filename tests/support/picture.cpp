@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <glm/common.hpp>
+
 extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data, int stride_in_bytes);
 
 bool Picture::allFinite() const {
@@ -17,6 +19,16 @@ int Picture::pixelsUnlike(glm::vec4 colour, float tolerance) const {
         return std::fabs(p.r - colour.r) > tolerance || std::fabs(p.g - colour.g) > tolerance ||
                std::fabs(p.b - colour.b) > tolerance;
     }));
+}
+
+int Picture::pixelsUnlike(const Picture& other, float tolerance) const {
+    if (other.pixels.size() != pixels.size()) return static_cast<int>(pixels.size());
+    int count = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const glm::vec4 d = glm::abs(pixels[i] - other.pixels[i]);
+        count += std::max({d.r, d.g, d.b}) > tolerance ? 1 : 0;
+    }
+    return count;
 }
 
 glm::vec4 Picture::mean(int x0, int y0, int x1, int y1) const {

@@ -17,6 +17,8 @@ struct Picture {
     bool allFinite() const;
     // How many pixels differ from the colour by more than the tolerance in some channel of r, g, b.
     int pixelsUnlike(glm::vec4 colour, float tolerance = 0.02f) const;
+    // How many pixels differ from the same pixel of another picture of this size, in the same way.
+    int pixelsUnlike(const Picture& other, float tolerance = 0.02f) const;
     // The mean colour of the rectangle [x0, x1) x [y0, y1).
     glm::vec4 mean(int x0, int y0, int x1, int y1) const;
     glm::vec4 mean() const { return mean(0, 0, width, height); }

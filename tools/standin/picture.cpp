@@ -292,6 +292,69 @@ Picture paintPointCloud(int width, int height) {
     return canvas.take();
 }
 
+// The title layers of part 0 and the overlay of part 1: words where the show puts them.
+struct Lettering {
+    const char* name;  // lower-case stem
+    const char* text;
+    Rect box;          // in thousandths of the width and height, top-down
+    Rgb colour;
+};
+
+const std::array<Lettering, 5> letterings{{
+    {"qm_logo", "QUILLMOTH", {250, 130, 750, 270}, {0.95f, 0.92f, 0.85f}},
+    {"qm_logo_presents_1920", "PRESENTS", {400, 310, 600, 370}, {0.55f, 0.8f, 1.0f}},
+    // Layer 1 lies a little up and left of layer 0, which shows below it as a shadow.
+    {"corvanel_logo_layer01", "CORVANEL", {80, 440, 920, 680}, {1.0f, 0.55f, 0.2f}},
+    {"corvanel_logo_layer02", "CORVANEL", {72, 428, 912, 668}, {1.0f, 0.96f, 0.8f}},
+    {"balls_overlay", "LASER BALLS", {40, 880, 300, 940}, {0.9f, 0.95f, 1.0f}},
+}};
+
+const Lettering* letteringFor(const std::string& name) {
+    for (const Lettering& lettering : letterings)
+        if (lowerCase(stem(name)) == lettering.name)
+            return &lettering;
+    return nullptr;
+}
+
+Picture paintLettering(const std::string& name, int width, int height) {
+    const Lettering& lettering = *letteringFor(name);
+    Canvas canvas(width, height, 4);
+    const float w = width / 1000.0f, h = height / 1000.0f;
+    const Rect box = lettering.box;
+    const auto rects = textRects(lettering.text, box.x0 * w, box.y0 * h, (box.x1 - box.x0) * w, (box.y1 - box.y0) * h);
+    const int offset = std::max(2, width / 150);
+    for (auto r : rects)
+        canvas.fill({r.x0 + offset, r.y0 + offset, r.x1 + offset, r.y1 + offset}, {0, 0, 0}, 0.5f);
+    for (const auto& r : rects)
+        canvas.fill(r, lettering.colour);
+    // An underline that fades out to the right.
+    const int lineTop = static_cast<int>(box.y1 * h) + offset * 2;
+    for (int x = static_cast<int>(box.x0 * w); x < static_cast<int>(box.x1 * w); ++x)
+        canvas.fill({x, lineTop, x + 1, lineTop + offset}, lettering.colour, 1.0f - (x - box.x0 * w) / ((box.x1 - box.x0) * w));
+    return canvas.take();
+}
+
+Picture paintWheel(int width, int height) {
+    Canvas canvas(width, height, 4);
+    // Dark, so that part 1 shows it bright once its blend (minus this colour) rises.
+    const Rgb steel{0.2f, 0.24f, 0.32f};
+    constexpr int spokes = 12;
+    const float radius = 0.45f * height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float dx = x + 0.5f - width / 2.0f, dy = y + 0.5f - height / 2.0f;
+            const float r = std::hypot(dx, dy) / radius;
+            const float sector = twoPi / spokes;
+            const float angle = std::fmod(std::atan2(dy, dx) + twoPi + sector / 2, sector) - sector / 2;
+            const bool spoke = r > 0.15f && r < 0.85f && std::abs(std::sin(angle)) * r < 0.025f;
+            if ((r > 0.85f && r < 1.0f) || r < 0.15f)
+                canvas.set(x, y, steel);
+            else if (spoke)
+                canvas.set(x, y, scaled(steel, 0.8f), 0.7f);
+        }
+    return canvas.take();
+}
+
 } // namespace
 
 ImageStyle imageStyleFor(const std::string& fileName) {
@@ -306,6 +369,10 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::LensDirt;
     if (name == "qmend2")
         return ImageStyle::PointCloud;
+    if (letteringFor(fileName))
+        return ImageStyle::Lettering;
+    if (name == "balls_wheel")
+        return ImageStyle::Wheel;
     // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
     static const std::array<const char*, 10> overlayWords = {"overlay", "logo", "text", "greet", "wing",
                                                              "element", "wheel", "poses", "-all", "credits_pelk"};
@@ -330,6 +397,8 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::LensDirt: return paintLensDirt(fileName, width, height);
     case ImageStyle::Empty: return Canvas(width, height, 4).take();
     case ImageStyle::PointCloud: return paintPointCloud(width, height);
+    case ImageStyle::Lettering: return paintLettering(fileName, width, height);
+    case ImageStyle::Wheel: return paintWheel(width, height);
     }
     return {};
 }

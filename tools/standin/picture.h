@@ -23,6 +23,8 @@ enum class ImageStyle {
     LensDirt,   // dark ground with soft bright specks
     Empty,      // fully transparent RGBA
     PointCloud, // dark ground with bright letters, for the image point cloud
+    Lettering,  // RGBA: opaque lettering with a half-transparent shadow on a clear ground
+    Wheel,      // RGBA: a round wheel, opaque rim and hub, half-transparent spokes, clear around it
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

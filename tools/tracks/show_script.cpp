@@ -25,11 +25,10 @@ const std::vector<RestingValue>& restingValues() {
 // share of 8 in 25 gives it 6.4 s.
 const std::vector<ScriptedPart>& standinShow() {
     static const std::vector<ScriptedPart> parts{
-        {"title", 1, {{"postprocess:crossfade", 0, 1}, {"intro:title_overlay", 1, 1},
-                      {"intro:logo_overlay", 0, 1}, {"intro:quillmoth_text", 1, 1},
-                      {"intro:presents_text", 0, 1}}},
-        {"laser balls", 1, {{"intro:wheels_blend", 0, 1}, {"intro:intro_num_balls", 4, 16},
-                            {"camera:cam.ry", 0, 30}}},
+        {"title", 1, {{"intro:quillmoth_text", 0, 1, 0.0f, 0.2f}, {"intro:presents_text", 0, 1, 0.2f, 0.4f},
+                      {"intro:title_overlay", 0, 1, 0.4f, 0.6f}, {"intro:logo_overlay", 0, 1, 0.55f, 0.75f},
+                      {"postprocess:crossfade", 0, 1, 0.75f, 1.0f}}},
+        {"laser balls", 1, {{"intro:intro_num_balls", 1, 12, 0.0f, 0.6f}, {"intro:wheels_blend", 0, 1, 0.7f, 1.0f}}},
         {"credits brastel", 1, {{"credz:credits_light_amount", 0, 1}, {"credz:credits_indices", 0, 0},
                                 {"camera:cam.rx", 10, 10}, {"camera:cam.ry", -20, 20}}},
         {"credits pelk", 1, {{"credz:credits_light_amount", 0, 1}, {"credz:credits_indices", 1, 1}}},

@@ -3,11 +3,14 @@
 // tracks take. The scene work refines each part's values here.
 #include <vector>
 
-// A track moving from `from` at the part's start to `to` at its end (equal: it holds).
+// A track moving from `from` to `to` (equal: it holds). It moves between the fractions `start`
+// and `end` of the part's rows, holding `from` before and `to` after.
 struct TrackMove {
     const char* track;
     float from;
     float to;
+    float start = 0.0f;
+    float end = 1.0f;
 };
 
 struct ScriptedPart {

@@ -69,10 +69,13 @@ std::vector<TrackKey> standinKeys(const std::string& track, const std::vector<Sc
             move = {nullptr, 0.0f, static_cast<float>((last - first) / rowsPerSecond)};
         if (move.from == move.to) {
             keys.push_back({first, move.from, keyStep});
-        } else {
-            keys.push_back({first, move.from, keyLinear});
-            keys.push_back({last, move.to, keyStep});
+            continue;
         }
+        const int rise = first + static_cast<int>(std::lround(move.start * (last - first)));
+        const int settle = first + static_cast<int>(std::lround(move.end * (last - first)));
+        if (rise > first) keys.push_back({first, move.from, keyStep});
+        keys.push_back({rise, move.from, keyLinear});
+        keys.push_back({settle, move.to, keyStep});
     }
     return keys;
 }
