@@ -14,7 +14,7 @@ glm::vec4 windowPixel() {
 }
 }  // namespace
 
-// Part 1's colour is (0.1, 0.8, 0.1).
+// part 1's colour is (0.1, 0.8, 0.1).
 TEST(PlaceholderPicture, ShowsThePartColourInTheWindow) {
     PostProcessingFixture post(size, size, size, size);
     ASSERT_TRUE(post.ready());

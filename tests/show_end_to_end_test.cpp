@@ -159,7 +159,7 @@ void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
     ASSERT_TRUE(show.waitFor(" #### LOADED SHADERS", std::chrono::seconds(60))) << show.out() << show.err();
     const Clock::time_point playing = Clock::now();
 
-    // Part 1 plays from 0.8 s, part 6 from 4.8 s and part 12 from 9.6 s of the 20-second song.
+    // part 1 plays from 0.8 s, part 6 from 4.8 s and part 12 from 9.6 s of the 20-second song.
     std::vector<std::string> pictures;
     for (double at : {1.3, 5.3, 12.0}) {
         std::this_thread::sleep_until(playing + std::chrono::milliseconds(static_cast<int>(at * 1000)));
