@@ -16,6 +16,7 @@
 
 #include "assets/demo_state.h"
 #include "assets/file_descriptor.h"
+#include "assets/pack_block.h"
 #include "assets/path_join.h"
 #include "assets/regular_file.h"
 
@@ -103,32 +104,10 @@ bool decompressPack(const std::string& packFile, std::uint64_t unpackedSize, Fil
         report("Cannot read the data pack " + packFile + ": " + read.problem);
         return false;
     }
-    const FileBytes& packed = read.bytes;
-    std::string damaged = "The data pack " + packFile + " is damaged: ";
-    std::size_t length = 0;
-    if (snappy_uncompressed_length(packed.data.get(), packed.size, &length) != SNAPPY_OK) {
-        report(damaged + "it is not a snappy block");
-        return false;
-    }
-    if (length != unpackedSize) {
-        report(damaged + "it holds " + std::to_string(length) + " bytes, the pack directory " +
-               std::to_string(unpackedSize));
-        return false;
-    }
-    if (snappy_validate_compressed_buffer(packed.data.get(), packed.size) != SNAPPY_OK) {
-        report(damaged + "it is not a valid snappy block");
-        return false;
-    }
-    if (!unpacked.allocate(length)) {
-        report("Not enough memory to unpack " + packFile + " (" + std::to_string(length) + " bytes)");
-        return false;
-    }
-    if (snappy_uncompress(packed.data.get(), packed.size, unpacked.data.get(), &length) != SNAPPY_OK ||
-        length != unpackedSize) {
-        report(damaged + "snappy could not decompress it");
-        return false;
-    }
-    return true;
+    const std::string problem = decompressPackBlock(read.bytes.view(), unpackedSize, unpacked);
+    if (problem.empty()) return true;
+    report("The data pack " + packFile + " " + problem);
+    return false;
 }
 
 bool readDecompressedPack(const std::string& path, std::uint64_t unpackedSize, FileBytes& unpacked) {
@@ -211,11 +190,11 @@ bool DataPack::unpack(const std::string& packFile, bool decompressFirst, const P
     } else if (!readDecompressedPack(decompressedPath, unpackedSize, pack)) {
         return false;
     }
+    if (const PackEntry* beyond = entryBeyondPack(directory.files, pack.size)) {
+        report("The pack directory places " + beyond->name + " beyond the end of the pack");
+        return false;
+    }
     for (const PackEntry& entry : directory.files) {
-        if (std::uint64_t{entry.offset} + entry.size > pack.size) {
-            report("The pack directory places " + entry.name + " beyond the end of the pack");
-            return false;
-        }
         std::string folder = joinPath({demoTempPath, entry.dir});
         if (!makeOwnFolder(folder) ||
             !writeFile(joinPath({folder, entry.name}), pack.view().subspan(entry.offset, entry.size))) {

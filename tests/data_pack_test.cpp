@@ -180,6 +180,18 @@ TEST_F(DataPackTest, ADamagedPackStopsTheUnpackAndLeavesEarlierFilesAlone) {
     }
 }
 
+TEST_F(DataPackTest, ADirectoryRowBeyondThePackExtractsNothing) {
+    ASSERT_TRUE(DataPack().unpack(packFile, true, directory()));
+    fs::remove_all(extractionFolder() + "/models");
+    fs::remove_all(extractionFolder() + "/music");
+    PackLayout beyond = layout;
+    beyond.files.back().offset += 1;
+    OutputCapture capture;
+    EXPECT_FALSE(DataPack().unpack("", false, {beyond.textures, beyond.files}));
+    EXPECT_EQ(capture.out(), "The pack directory places " + beyond.files.back().name + " beyond the end of the pack\n");
+    EXPECT_FALSE(fs::exists(extractionFolder() + "/models"));
+}
+
 // Mended fault: the earlier pack was removed before the new one was written, so a show running
 // from the same folder lost its textures; now it stays whole under its name until replaced.
 TEST_F(DataPackTest, AFullDiskStopsTheUnpackWithoutAHalfWrittenFileAndKeepsTheEarlierOne) {
