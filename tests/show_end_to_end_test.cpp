@@ -150,6 +150,24 @@ void musicThatDoesNotLoadStopsTheStartWithAMessage() {
     EXPECT_NE(show.out().find("Could not load file:"), std::string::npos) << show.out().substr(0, 500);
 }
 
+// Mended fault: SIGTERM during loading was held until everything had loaded and the show began.
+void terminationWhileLoadingStopsAtTheNextStep() {
+    TempDir dir;
+    Show show(dir);
+    show.usePack(media / "korrel.qm");
+    show.useTracks();
+    show.start();
+    // The decompressed pack takes its name whole, after the window exists and before loading.
+    const fs::path unpacked = show.folder / "tmp" / "korrel" / "korrel.qm";
+    while (!fs::exists(unpacked) && Clock::now() - show.started < std::chrono::seconds(60))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(fs::exists(unpacked)) << show.out() << show.err();
+    kill(show.pid, SIGTERM);
+    EXPECT_EQ(show.wait(std::chrono::seconds(30)), 0) << show.err();
+    EXPECT_NE(show.out().find("Quit while loading\n"), std::string::npos) << show.out().substr(0, 2000);
+    EXPECT_EQ(show.out().find(" #### LOADED SHADERS"), std::string::npos) << "the show did not begin";
+}
+
 void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
     TempDir dir;
     Show show(dir);
@@ -211,6 +229,10 @@ TEST(ShowEndToEnd, RunsOfTheRealProgram) {
     {
         SCOPED_TRACE("music that does not load");
         musicThatDoesNotLoadStopsTheStartWithAMessage();
+    }
+    {
+        SCOPED_TRACE("termination while loading");
+        terminationWhileLoadingStopsAtTheNextStep();
     }
     SCOPED_TRACE("the show");
     playsThePartsAndEndsWithTheSongOrEarlierOnEscape();
