@@ -12,50 +12,18 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <new>
 #include <system_error>
 
-#include "assets/path_join.h"
 #include "assets/demo_state.h"
+#include "assets/file_descriptor.h"
+#include "assets/pack_block.h"
+#include "assets/path_join.h"
+#include "assets/regular_file.h"
 
 namespace {
 void report(const std::string& line) { std::printf("%s\n", line.c_str()); }
 
 std::string lastError() { return std::strerror(errno); }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now; a write error the file system reports late shows up here.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// Bytes left uninitialised until read or decompressed into: zero-filling 92 MB first costs time.
-struct Bytes {
-    std::unique_ptr<char[]> data;
-    std::uint64_t size = 0;
-    std::span<const char> view() const { return {data.get(), size}; }
-};
-
-bool allocate(Bytes& bytes, std::uint64_t size) {
-    bytes.data.reset(new (std::nothrow) char[size]);
-    bytes.size = bytes.data ? size : 0;
-    return bytes.data != nullptr;
-}
 
 std::string temporaryDirectory(std::error_code& error) { return std::filesystem::temp_directory_path(error).string(); }
 
@@ -70,38 +38,49 @@ std::string octal(mode_t mode) {
     return text;
 }
 
-// Makes one folder level (an existing one is no error) and looks at what is there now, without
-// following a symlink.
-bool makeFolder(const std::string& path, struct stat& status) {
-    ::mkdir(path.c_str(), 0700);
-    if (::lstat(path.c_str(), &status) == 0) return true;
-    report("Cannot access" + path);
-    return false;
+std::string refusal(const std::string& path) { return "Refusing the extraction folder " + path + ": "; }
+
+// Others may read or enter the folder but not write in it: it becomes ours alone. It is opened
+// without following a link and must be the folder looked at, so a swap cannot redirect the change.
+bool makePrivate(const std::string& path, const struct stat& seen) {
+    FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened;
+    if (folder.get() < 0 || ::fstat(folder.get(), &opened) != 0) {
+        report("Cannot access " + path + ": " + lastError());
+        return false;
+    }
+    if (opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino) {
+        report(refusal(path) + "it was replaced while being checked");
+        return false;
+    }
+    if (::fchmod(folder.get(), 0700) != 0) {
+        report("Could not make " + path + " private: " + lastError());
+        return false;
+    }
+    report("The extraction folder " + path + " had mode " + octal(seen.st_mode) + ": now 0700");
+    return true;
 }
 
-// A folder inside our own extraction folder, where nobody else can have put anything.
-bool makeSubFolder(const std::string& path) {
-    struct stat status;
-    if (!makeFolder(path, status)) return false;
-    if (S_ISDIR(status.st_mode)) return true;
-    report("Could not create " + path);
-    return false;
-}
-
-// The folder sits in a shared temporary directory: another user could have made it first or put a
+// Makes one folder level (an existing one is no error) and checks that it is ours alone. The
+// folders sit in a shared temporary directory: another user could have made one first or put a
 // symlink there to redirect our writes or swap the files that are read back.
-bool isOurOwnFolder(const std::string& path, const struct stat& status) {
-    std::string refusal = "Refusing the extraction folder " + path + ": ";
+bool makeOwnFolder(const std::string& path) {
+    ::mkdir(path.c_str(), 0700);
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) {
+        report("Cannot access " + path + ": " + lastError());
+        return false;
+    }
     if (S_ISLNK(status.st_mode)) {
-        report(refusal + "it is a symbolic link");
+        report(refusal(path) + "it is a symbolic link");
     } else if (!S_ISDIR(status.st_mode)) {
         report("Could not create " + path);
     } else if (status.st_uid != ::geteuid()) {
-        report(refusal + "it belongs to another user");
-    } else if ((status.st_mode & 077) != 0) {
-        report(refusal + "its mode is " + octal(status.st_mode) + ", not 0700");
+        report(refusal(path) + "it belongs to another user");
+    } else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        report(refusal(path) + "its mode is " + octal(status.st_mode) + ", others can write in it");
     } else {
-        return true;
+        return (status.st_mode & 077) == 0 || makePrivate(path, status);
     }
     return false;
 }
@@ -119,66 +98,28 @@ bool writeAll(int fd, std::span<const char> bytes) {
     return true;
 }
 
-// Reads a whole regular file of at most maxSize bytes; returns "" or the problem.
-std::string readFile(const std::string& path, int openFlags, std::uint64_t maxSize, Bytes& bytes) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | openFlags));
-    struct stat status;
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) return lastError();
-    if (!S_ISREG(status.st_mode)) return "not a regular file";
-    std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
-    if (size > maxSize) return std::to_string(size) + " bytes, more than the " + std::to_string(maxSize) + " it can be";
-    if (!allocate(bytes, size)) return "not enough memory for " + std::to_string(size) + " bytes";
-    for (std::uint64_t done = 0; done < size;) {
-        ssize_t count = ::read(file.get(), bytes.data.get() + done, std::min<std::uint64_t>(size - done, 1u << 30));
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return lastError();
-        if (count == 0) return "short read: " + std::to_string(done) + " of " + std::to_string(size) + " bytes";
-        done += static_cast<std::uint64_t>(count);
-    }
-    return "";
-}
-
-bool decompressPack(const std::string& packFile, std::uint64_t unpackedSize, Bytes& unpacked) {
-    Bytes packed;
-    std::string problem = readFile(packFile, 0, snappy_max_compressed_length(unpackedSize), packed);
-    if (!problem.empty()) {
-        report("Cannot read the data pack " + packFile + ": " + problem);
+bool decompressPack(const std::string& packFile, std::uint64_t unpackedSize, FileBytes& unpacked) {
+    FileRead read = readRegularFile(packFile, snappy_max_compressed_length(unpackedSize));
+    if (!read.problem.empty()) {
+        report("Cannot read the data pack " + packFile + ": " + read.problem);
         return false;
     }
-    std::string damaged = "The data pack " + packFile + " is damaged: ";
-    std::size_t length = 0;
-    if (snappy_uncompressed_length(packed.data.get(), packed.size, &length) != SNAPPY_OK) {
-        report(damaged + "it is not a snappy block");
-        return false;
-    }
-    if (length != unpackedSize) {
-        report(damaged + "it holds " + std::to_string(length) + " bytes, the pack directory " +
-               std::to_string(unpackedSize));
-        return false;
-    }
-    if (snappy_validate_compressed_buffer(packed.data.get(), packed.size) != SNAPPY_OK) {
-        report(damaged + "it is not a valid snappy block");
-        return false;
-    }
-    if (!allocate(unpacked, length)) {
-        report("Not enough memory to unpack " + packFile + " (" + std::to_string(length) + " bytes)");
-        return false;
-    }
-    if (snappy_uncompress(packed.data.get(), packed.size, unpacked.data.get(), &length) != SNAPPY_OK ||
-        length != unpackedSize) {
-        report(damaged + "snappy could not decompress it");
-        return false;
-    }
-    return true;
-}
-
-bool readDecompressedPack(const std::string& path, std::uint64_t unpackedSize, Bytes& unpacked) {
-    std::string problem = readFile(path, O_NOFOLLOW, unpackedSize, unpacked);
-    if (problem.empty() && unpacked.size != unpackedSize) {
-        problem = std::to_string(unpacked.size) + " bytes, not " + std::to_string(unpackedSize);
-    }
+    const std::string problem = decompressPackBlock(read.bytes.view(), unpackedSize, unpacked);
     if (problem.empty()) return true;
-    report("Cannot read the decompressed pack " + path + ": " + problem);
+    report("The data pack " + packFile + " " + problem);
+    return false;
+}
+
+bool readDecompressedPack(const std::string& path, std::uint64_t unpackedSize, FileBytes& unpacked) {
+    FileRead read = readRegularFile(path, unpackedSize, O_NOFOLLOW);
+    if (read.problem.empty() && read.bytes.size != unpackedSize) {
+        read.problem = std::to_string(read.bytes.size) + " bytes, not " + std::to_string(unpackedSize);
+    }
+    if (read.problem.empty()) {
+        unpacked = std::move(read.bytes);
+        return true;
+    }
+    report("Cannot read the decompressed pack " + path + ": " + read.problem);
     return false;
 }
 
@@ -207,9 +148,8 @@ bool DataPack::createTempDirs() {
         return false;
     }
     demoTempPath = joinPath({temporary, tempFolderName});
-    struct stat status;
-    if (!makeFolder(demoTempPath, status) || !isOurOwnFolder(demoTempPath, status)) return false;
-    return makeSubFolder(joinPath({demoTempPath, "textures"})) && makeSubFolder(joinPath({demoTempPath, "fonts"}));
+    return makeOwnFolder(demoTempPath) && makeOwnFolder(joinPath({demoTempPath, "textures"})) &&
+           makeOwnFolder(joinPath({demoTempPath, "fonts"}));
 }
 
 bool DataPack::fileExists(const std::string& path) {
@@ -218,12 +158,7 @@ bool DataPack::fileExists(const std::string& path) {
 }
 
 bool DataPack::writeFile(const std::string& path, std::span<const char> bytes) {
-    // Removing first (a symlink goes, not what it points to) keeps ext4 from flushing the new file
-    // to disk as it does when a rename replaces an existing one.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        report("Could not remove " + path + ": " + lastError());
-        return false;
-    }
+    // Nothing is removed first: another show reading the old file meanwhile keeps a whole one.
     std::string partial = path + ".XXXXXX";
     FileDescriptor file(::mkostemp(partial.data(), O_CLOEXEC));  // O_EXCL: never opens through a symlink
     if (file.get() < 0) {
@@ -244,7 +179,7 @@ bool DataPack::unpack(const std::string& packFile, bool decompressFirst, const P
     if (!createTempDirs()) return false;
     const std::string decompressedPath = packPath();
     const std::uint64_t unpackedSize = totalSize(directory);
-    Bytes pack;
+    FileBytes pack;
     if (decompressFirst) {
         if (isSameFile(packFile, decompressedPath)) {
             report("Refusing to unpack " + packFile + ": it is the decompressed pack's own place " + decompressedPath +
@@ -255,13 +190,13 @@ bool DataPack::unpack(const std::string& packFile, bool decompressFirst, const P
     } else if (!readDecompressedPack(decompressedPath, unpackedSize, pack)) {
         return false;
     }
+    if (const PackEntry* beyond = entryBeyondPack(directory.files, pack.size)) {
+        report("The pack directory places " + beyond->name + " beyond the end of the pack");
+        return false;
+    }
     for (const PackEntry& entry : directory.files) {
-        if (std::uint64_t{entry.offset} + entry.size > pack.size) {
-            report("The pack directory places " + entry.name + " beyond the end of the pack");
-            return false;
-        }
         std::string folder = joinPath({demoTempPath, entry.dir});
-        if (!makeSubFolder(folder) ||
+        if (!makeOwnFolder(folder) ||
             !writeFile(joinPath({folder, entry.name}), pack.view().subspan(entry.offset, entry.size))) {
             return false;
         }

@@ -19,12 +19,14 @@ class DataPack {
 public:
     DataPack();
 
-    // Makes the extraction folder (ours alone: our owner, mode 0700, no symlink) and its "textures"
-    // and "fonts" sub-folders; false with a message when it cannot be had.
+    // Makes the extraction folder and its "textures" and "fonts" sub-folders, each ours alone: our
+    // owner, no symlink, mode 0700 (a folder of ours that others can only read or enter is
+    // tightened to it). False with a message when one cannot be had.
     bool createTempDirs();
     bool fileExists(const std::string& path);
-    // Removes what is at the path, then writes a new file in the same folder and renames it into
-    // place: never follows a symlink and never leaves a half-written file under the final name.
+    // Writes a new file in the same folder and renames it over what is at the path: never follows
+    // a symlink, never leaves a half-written file under the final name, and a reader of the old
+    // file keeps a whole one.
     bool writeFile(const std::string& path, std::span<const char> bytes);
     // Decompresses packFile to packPath (when decompressFirst) and extracts every file row from the
     // decompressed pack; false with a message on any fault, and the start-up must stop then.

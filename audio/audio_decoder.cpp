@@ -9,8 +9,14 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <numbers>
+#include <string_view>
+
+#include "assets/printable_text.h"
 
 namespace {
 struct FormatCloser {
@@ -29,9 +35,25 @@ struct FrameFreer {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
 
+// FFmpeg's messages can quote bytes of the file: they are escaped on their way to the terminal.
+void logEscaped(void* context, int level, const char* format, va_list arguments) {
+    if (level > av_log_get_level()) return;
+    static int printPrefix = 1;
+    char line[1024] = "";
+    av_log_format_line2(context, level, format, arguments, line, sizeof line, &printPrefix);
+    std::string_view text(line);
+    const bool endsLine = text.ends_with('\n');
+    if (endsLine) text.remove_suffix(1);
+    std::fprintf(stderr, "%s%s", printable(text).c_str(), endsLine ? "\n" : "");
+}
+
 class FileDecoder {
 public:
-    bool open(const std::string& path);
+    FileDecoder(const std::string& path, double longestSeconds)
+        : path_(path),
+          longestSeconds_(longestSeconds),
+          longestSamples_(static_cast<std::size_t>(longestSeconds * decodedSampleRate) * decodedChannels) {}
+    bool open();
     bool decodeAll();
     std::vector<std::int16_t> takeSamples() { return std::move(samples_); }
 
@@ -42,7 +64,11 @@ private:
     bool flushResampler();
     bool appendConverted(std::uint8_t* const* input, int inputFrames);
     void reserveForDuration();
+    bool refuseAsTooLong() const;
 
+    std::string path_;
+    double longestSeconds_;
+    std::size_t longestSamples_;
     std::unique_ptr<AVFormatContext, FormatCloser> format_;
     std::unique_ptr<AVCodecContext, CodecFreer> codec_;
     std::unique_ptr<SwrContext, ResamplerFreer> resampler_;
@@ -51,11 +77,12 @@ private:
     std::vector<std::int16_t> samples_;
 };
 
-bool FileDecoder::open(const std::string& path) {
+bool FileDecoder::open() {
     AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return false;
+    if (avformat_open_input(&raw, path_.c_str(), nullptr, nullptr) < 0) return false;
     format_.reset(raw);
     if (avformat_find_stream_info(format_.get(), nullptr) < 0) return false;
+    if (static_cast<double>(format_->duration) / AV_TIME_BASE > longestSeconds_) return refuseAsTooLong();
     streamIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (streamIndex_ < 0) return false;
     if (!frame_ || !openCodec() || !openResampler()) return false;
@@ -134,7 +161,14 @@ bool FileDecoder::appendConverted(std::uint8_t* const* input, int inputFrames) {
     auto* output = reinterpret_cast<std::uint8_t*>(samples_.data() + used);
     int written = swr_convert(resampler_.get(), &output, capacity, const_cast<const std::uint8_t**>(input), inputFrames);
     samples_.resize(used + static_cast<size_t>(std::max(written, 0)) * decodedChannels);
+    // A file may state a shorter length than it holds: the samples themselves are counted too.
+    if (samples_.size() > longestSamples_) return refuseAsTooLong();
     return written >= 0;
+}
+
+bool FileDecoder::refuseAsTooLong() const {
+    std::printf("Refusing the music file %s: it lasts longer than %g s\n", path_.c_str(), longestSeconds_);
+    return false;
 }
 
 // The stream is held once: room for the stated length up front spares the copies of growing.
@@ -145,8 +179,10 @@ void FileDecoder::reserveForDuration() {
 }
 }  // namespace
 
-std::optional<std::vector<std::int16_t>> decodeAudioFile(const std::string& path) {
-    FileDecoder decoder;
-    if (!decoder.open(path) || !decoder.decodeAll()) return std::nullopt;
+std::optional<std::vector<std::int16_t>> decodeAudioFile(const std::string& path, double longestSeconds) {
+    static std::once_flag logInstalled;
+    std::call_once(logInstalled, [] { av_log_set_callback(logEscaped); });
+    FileDecoder decoder(path, longestSeconds);
+    if (!decoder.open() || !decoder.decodeAll()) return std::nullopt;
     return decoder.takeSamples();
 }

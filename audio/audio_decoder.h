@@ -9,6 +9,12 @@ constexpr int decodedSampleRate = 44100;
 constexpr int decodedChannels = 2;
 constexpr int decodedFrameBytes = decodedChannels * static_cast<int>(sizeof(std::int16_t));
 
+// The longest music the show takes: an hour of samples is 635 MB already.
+constexpr double longestMusicSeconds = 3600.0;
+
 // Every sample of the file as interleaved 16-bit stereo at 44.1 kHz, or nothing when the file
-// is missing, not audio or damaged (a cut-off file fails on its broken last packet or index).
-std::optional<std::vector<std::int16_t>> decodeAudioFile(const std::string& path);
+// is missing, not audio or damaged (a cut-off file fails on its broken last packet or index),
+// or longer than longestSeconds: refused, with a message, as soon as its stated length or its
+// decoded samples say so. FFmpeg's own messages reach standard error escaped.
+std::optional<std::vector<std::int16_t>> decodeAudioFile(const std::string& path,
+                                                         double longestSeconds = longestMusicSeconds);

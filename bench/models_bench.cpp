@@ -36,7 +36,7 @@ void loadTextures() {
 }
 
 void importModels() {
-    loadModels(+[] {});
+    loadModels(+[] { return true; });
 }
 
 void BM_LoadModels(benchmark::State& state) {

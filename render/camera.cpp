@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 #include "render/demo_helper.h"
 #include "audio/music.h"
 
@@ -18,7 +20,6 @@ void Camera::update() {
 }
 
 void Camera::updateVectors() {
-    pitch = glm::clamp(pitch, -89.0f, 89.0f);
     front = glm::normalize(glm::vec3(cos(glm::radians(yaw)) * cos(glm::radians(pitch)), sin(glm::radians(pitch)),
                                      sin(glm::radians(yaw)) * cos(glm::radians(pitch))));
     updateRight();
@@ -43,8 +44,27 @@ void Camera::applyModelCamera(ModelCamera camera) {
     updateRight();
 }
 
-// A front parallel to worldUp has no right vector: the previous one is kept rather than NaN.
+namespace {
+bool hasDirection(const glm::vec3& v) { return glm::dot(v, v) > 1e-12f; }
+
+// Some unit vector at right angles to v.
+glm::vec3 perpendicularTo(const glm::vec3& v) {
+    const glm::vec3 axis = std::abs(v.x) < 0.9f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    return glm::normalize(glm::cross(v, axis));
+}
+}  // namespace
+
+// A front parallel to worldUp has no right vector of its own: the previous one stays. A camera
+// that starts out so takes the right vector of its yaw seen level, the limit as the pitch
+// approaches straight up or down.
 void Camera::updateRight() {
-    glm::vec3 side = glm::cross(front, worldUp);
-    if (glm::dot(side, side) > 1e-12f) right = glm::normalize(side);
+    const glm::vec3 side = glm::cross(front, worldUp);
+    if (hasDirection(side)) {
+        right = glm::normalize(side);
+        return;
+    }
+    if (hasDirection(right)) return;
+    const glm::vec3 level(cos(glm::radians(yaw)), 0.0f, sin(glm::radians(yaw)));
+    const glm::vec3 levelSide = glm::cross(level, worldUp);
+    right = hasDirection(levelSide) ? glm::normalize(levelSide) : perpendicularTo(front);
 }

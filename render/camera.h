@@ -13,8 +13,8 @@ public:
 
     // Recomputes the direction vectors after the angles or the position changed.
     void update();
-    // front from yaw and pitch, then right and up. The pitch is clamped to [-89, 89] degrees:
-    // looking straight up or down leaves no right vector.
+    // front from yaw and pitch, then right and up. Any pitch is taken as set; straight up or
+    // down keeps the right vector it had.
     void updateVectors();
     // With orbit set, circles the origin with the music time; otherwise the camera's pose
     // rolled by tilt about the x axis.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iostream>
 
+#include "assets/printable_text.h"
 #include "render/shader.h"
 
 static_assert(sizeof(Vertex) == 56, "the vertex buffer layout is 14 floats per vertex");
@@ -111,10 +112,10 @@ void Mesh::draw(Shader* shader, int count) {
 }
 
 void Mesh::print() {
-    std::cout << "\tName:" << name << "\n";
+    std::cout << "\tName:" << printable(name) << "\n";
     std::cout << "\tVertices:" << vertices.size() << "\n";
     for (const Texture& texture : textures) {
-        std::cout << "\tTexturePath:" << texture.path << "\n";
+        std::cout << "\tTexturePath:" << printable(texture.path) << "\n";
         std::cout << "\tType:" << texture.type << "\n";
     }
     std::cout << "\tShine:" << material.shininess << "\n";

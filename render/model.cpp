@@ -1,30 +1,17 @@
 #include "render/model.h"
 
 #include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
-#include <glm/gtc/matrix_inverse.hpp>
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 
+#include "assets/printable_text.h"
+#include "render/model_scene.h"
 #include "render/texture_loader.h"
 
 namespace {
-
-glm::vec3 toGlm(const aiVector3D& v) { return {v.x, v.y, v.z}; }
-
-// assimp keeps rows first, glm columns first.
-glm::mat3 linearPart(const aiMatrix4x4& m) {
-    return glm::mat3(m.a1, m.b1, m.c1, m.a2, m.b2, m.c2, m.a3, m.b3, m.c3);
-}
-
-glm::vec3 turned(const glm::mat3& m, const aiVector3D& v) {
-    const glm::vec3 result = m * toGlm(v);
-    const float length = glm::length(result);
-    return length > 0.0f ? result / length : result;
-}
 
 void printColor(const char* label, const aiColor3D& c) {
     std::cout << label << c.r << "," << c.g << "," << c.b << "\n";
@@ -41,51 +28,27 @@ Model::Model(const std::string& path, std::string name, bool calcTangents, bool 
 
 void Model::load(const std::string& path, bool calcTangents, bool bakeNodeTransform, bool pbrTextures) {
     Assimp::Importer importer;
-    const unsigned flags = aiProcess_Triangulate | (calcTangents ? unsigned{aiProcess_CalcTangentSpace} : 0u);
-    const aiScene* scene = importer.ReadFile(path, flags);
+    const aiScene* scene = importer.ReadFile(path, modelImportFlags(calcTangents));
+    // The importer's messages quote the file.
     if (!scene) {
-        std::cout << "---IMPORT ERROR:" << importer.GetErrorString() << "\n";
+        std::cout << "---IMPORT ERROR:" << printable(importer.GetErrorString()) << "\n";
         return;
     }
-    readCameras(scene);
+    cameras = readCameras(*scene, verbose);
     if (verbose && scene->HasLights()) printLights(scene);
     if ((scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
-        std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
+        std::cout << "ERROR::ASSIMP:: " << printable(importer.GetErrorString()) << std::endl;
         return;
     }
     directory = directoryOf(path);
     processNode(scene->mRootNode, scene, aiMatrix4x4(), bakeNodeTransform, pbrTextures);
 }
 
-void Model::readCameras(const aiScene* scene) {
-    for (unsigned i = 0; i < scene->mNumCameras; ++i) {
-        const aiCamera* camera = scene->mCameras[i];
-        if (verbose) std::cout << "CAMERA " << i << "\n";
-        // The camera's node and its ancestors, without the root's own transform.
-        aiMatrix4x4 transform;
-        const aiNode* node = scene->mRootNode ? scene->mRootNode->FindNode(camera->mName) : nullptr;
-        for (; node && node != scene->mRootNode; node = node->mParent) transform = node->mTransformation * transform;
-        aiMatrix4x4 rotation = transform;
-        rotation.a4 = rotation.b4 = rotation.c4 = 0.0f;
-        rotation.d4 = 1.0f;
-        const aiVector3D from = transform * camera->mPosition;
-        const aiVector3D up = rotation * camera->mUp;
-        const aiVector3D look = rotation * camera->mLookAt;
-        if (verbose) {
-            std::cout << "name: " << camera->mName.C_Str() << "\n";
-            std::cout << "f.x." << from.x << " f.y:" << from.y << " f.z:" << from.z << "\n";
-            std::cout << "la.x." << look.x << " la.y:" << look.y << " la.z:" << look.z << "\n";
-            std::cout << "u.x." << up.x << " u.y:" << up.y << " u.z:" << up.z << "\n";
-        }
-        cameras.push_back({camera->mName.C_Str(), toGlm(up), toGlm(look), toGlm(from)});
-    }
-}
-
 void Model::printLights(const aiScene* scene) {
     std::cout << "\n### LIGHTS: " << scene->mNumLights << "\n";
     for (unsigned i = 0; i < scene->mNumLights; ++i) {
         const aiLight* light = scene->mLights[i];
-        std::cout << "name:" << light->mName.C_Str() << "\n";
+        std::cout << "name:" << printable(light->mName.C_Str()) << "\n";
         printColor("ambient:", light->mColorAmbient);
         printColor("diffuse:", light->mColorDiffuse);
         printColor("specular:", light->mColorSpecular);
@@ -98,59 +61,41 @@ void Model::printLights(const aiScene* scene) {
 }
 
 void Model::processNode(const aiNode* node, const aiScene* scene, aiMatrix4x4 parent, bool bake, bool pbr) {
-    if (verbose) std::cout << "NODE: " << node->mName.C_Str() << "\n";
+    if (verbose) std::cout << "NODE: " << printable(node->mName.C_Str()) << "\n";
     const aiMatrix4x4 accumulated = parent * node->mTransformation;
     for (unsigned i = 0; i < node->mNumMeshes; ++i) {
-        meshes.push_back(processMesh(scene->mMeshes[node->mMeshes[i]], scene, accumulated, node->mTransformation,
-                                     bake, pbr));
+        const aiMesh* mesh = nodeMesh(*scene, *node, i);
+        if (!mesh) {
+            std::cout << "model " << name << ": node " << printable(node->mName.C_Str()) << " names mesh "
+                      << node->mMeshes[i] << ", which the file does not hold; left out\n";
+            continue;
+        }
+        meshes.push_back(processMesh(mesh, scene, accumulated, node->mTransformation, bake, pbr));
     }
     for (unsigned i = 0; i < node->mNumChildren; ++i) processNode(node->mChildren[i], scene, accumulated, bake, pbr);
 }
 
 Mesh Model::processMesh(const aiMesh* mesh, const aiScene* scene, const aiMatrix4x4& accumulated,
                         const aiMatrix4x4& nodeTransform, bool bake, bool pbr) {
-    // Baked directions turn with the node: normals by the normal matrix, tangents by the
-    // transform's own linear part, both kept unit length.
-    const glm::mat3 tangentMatrix = bake ? linearPart(accumulated) : glm::mat3(1.0f);
-    const glm::mat3 normalMatrix = glm::inverseTranspose(tangentMatrix);
-    std::vector<Vertex> vertices;
-    vertices.reserve(mesh->mNumVertices);
-    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
-        Vertex vertex{};
-        vertex.position = toGlm(bake ? accumulated * mesh->mVertices[i] : mesh->mVertices[i]);
-        if (mesh->HasNormals()) vertex.normal = bake ? turned(normalMatrix, mesh->mNormals[i]) : toGlm(mesh->mNormals[i]);
-        if (mesh->HasTextureCoords(0)) vertex.texCoords = {mesh->mTextureCoords[0][i].x, mesh->mTextureCoords[0][i].y};
-        if (mesh->HasTangentsAndBitangents()) {
-            vertex.tangent = bake ? turned(tangentMatrix, mesh->mTangents[i]) : toGlm(mesh->mTangents[i]);
-            vertex.bitangent = bake ? turned(tangentMatrix, mesh->mBitangents[i]) : toGlm(mesh->mBitangents[i]);
-        }
-        vertices.push_back(vertex);
+    MeshGeometry geometry = readGeometry(*mesh, accumulated, bake);
+    if (geometry.facesOutOfRange > 0) {
+        std::cout << "model " << name << ": mesh " << printable(mesh->mName.C_Str()) << " has "
+                  << geometry.facesOutOfRange << " triangles beyond its vertices; left out\n";
     }
-
-    // Points and lines the file may hold are not triangles: they are left out.
-    std::vector<std::uint32_t> indices;
-    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
-        const aiFace& face = mesh->mFaces[f];
-        if (face.mNumIndices == 3) indices.insert(indices.end(), face.mIndices, face.mIndices + 3);
+    const aiMaterial* source = meshMaterial(*scene, *mesh);
+    if (!source) {
+        std::cout << "model " << name << ": mesh " << printable(mesh->mName.C_Str()) << " names material "
+                  << mesh->mMaterialIndex << ", which the file does not hold; drawn without one\n";
     }
-
-    const aiMaterial* source = scene->mMaterials[mesh->mMaterialIndex];
-    Material material{};
-    aiString materialName;
-    if (aiGetMaterialString(source, AI_MATKEY_NAME, &materialName) == AI_SUCCESS) material.name = materialName.C_Str();
-    float shininess = 20.0f;
-    aiGetMaterialFloatArray(source, AI_MATKEY_SHININESS, &shininess, nullptr);
-    material.shininess = static_cast<double>(shininess) <= 0.0 ? 20.0f : shininess;
-    aiColor4D diffuse(0.0f, 0.0f, 0.0f, 1.0f);
-    aiGetMaterialColor(source, AI_MATKEY_COLOR_DIFFUSE, &diffuse);
-    material.diffuse_color = {diffuse.r, diffuse.g, diffuse.b};
-    std::vector<Texture> textures = pbr ? loadPbrTextureSet(source) : loadTextureSet(source);
+    Material material = readMaterialValues(source);
+    std::vector<Texture> textures;
+    if (source) textures = pbr ? loadPbrTextureSet(source) : loadTextureSet(source);
     material.is_solid = textures.empty();
-    for (const Texture& texture : textures) std::cout << directory << "/" << texture.path << "\n";
+    for (const Texture& texture : textures) std::cout << directory << "/" << printable(texture.path) << "\n";
 
     std::string unique_name = uniqueMeshName(mesh->mName.C_Str());
     meshNames.push_back(unique_name);
-    return Mesh(std::move(vertices), std::move(indices), std::move(textures), std::move(material),
+    return Mesh(std::move(geometry.vertices), std::move(geometry.indices), std::move(textures), std::move(material),
                 std::move(unique_name), nodeTransform, pbr);
 }
 
@@ -232,9 +177,7 @@ void Model::addSiblingTexture(std::vector<Texture>& textures, const std::string&
 
 GLuint Model::textureFromFile(const std::string& path, const std::string& directory) {
     // Model images are decoded with the flip on, as everything loaded during the loading screen.
-    const GLuint texture = TextureLoader(false).loadTexture(directory + "/" + path, true, false, true, true);
-    if (texture != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    return texture;
+    return loadModelTexture(directory + "/" + path);
 }
 
 bool Model::findLoadedTexture(std::string path, int* found_index) {

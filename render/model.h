@@ -61,7 +61,6 @@ public:
     bool verbose = false;
 
 private:
-    void readCameras(const aiScene* scene);
     void printLights(const aiScene* scene);
 
     std::set<std::string> reportedMissingMeshes;

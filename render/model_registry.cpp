@@ -49,11 +49,15 @@ std::string fullPathOf(const ModelRow& row) {
 
 int modelCount() { return static_cast<int>(modelTable.size()); }
 
-void loadModels(ProgressCallback progress) {
+bool loadModels(ProgressCallback progress) {
     for (const ModelRow& row : modelTable) {
         const std::string path = resolveAssetPath(fullPathOf(row), row.file, row.folder);
-        registerModel(row.key, new Model(path, row.name, row.calcTangents, row.bakeNodeTransform, false), progress);
+        if (!registerModel(row.key, new Model(path, row.name, row.calcTangents, row.bakeNodeTransform, false),
+                           progress)) {
+            return false;
+        }
     }
+    return true;
 }
 
 Model* getModel(std::string key) {
@@ -62,9 +66,10 @@ Model* getModel(std::string key) {
     return entry->second;
 }
 
-void registerModel(std::string key, Model* model, ProgressCallback progress) {
-    if (progress) progress();
+bool registerModel(std::string key, Model* model, ProgressCallback progress) {
+    const bool goOn = !progress || progress();
     modelRegistry[key] = model;
+    return goOn;
 }
 
 std::string resolveAssetPath(std::string fullPath, std::string file, std::string dir) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "render/render_params.h"
 #include "render/texture_units.h"
 
 std::vector<GLuint> fbos;
@@ -60,6 +61,8 @@ bool boundFramebufferComplete() {
 }  // namespace
 
 GLuint makeRenderTexture(int width, int height, bool mirrored) {
+    if (width == -1) width = RenderParams.renderWidth;
+    if (height == -1) height = RenderParams.renderHeight;
     GLuint texture = makeSceneTexture(width, height);
     GLint wrap = mirrored ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -32,7 +32,7 @@ extern GLuint precalcDepthRenderbuffer;
 extern GLuint spareColorTexture;
 
 // A GL_RGBA16F colour texture with linear filters, clamped (or mirrored) at the edges; it is
-// left bound to GL_TEXTURE_2D of the active unit.
+// left bound to GL_TEXTURE_2D of the active unit. A width or height of -1 is the render one.
 GLuint makeRenderTexture(int width, int height, bool mirrored);
 // A framebuffer with the texture as its only colour attachment; framebuffer 0 is bound again.
 GLuint makeFramebuffer(GLuint texture);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/pack_directory.h"
+#include "assets/printable_text.h"
 #include "assets/demo_state.h"
 
 namespace {
@@ -18,6 +19,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 enum class DecodeChannels {
     AsStored,   // the file's own count
     ForUpload,  // grey widened to RGB and grey with alpha to RGBA: every upload is RGB or RGBA
+    RedOrColour,  // grey kept as one red channel, grey with alpha widened to RGBA
     Rgba,
 };
 
@@ -25,6 +27,7 @@ int wantedChannels(DecodeChannels channels, int fileChannels) {
     switch (channels) {
     case DecodeChannels::AsStored: return fileChannels;
     case DecodeChannels::ForUpload: return fileChannels == 1 ? 3 : fileChannels == 2 ? 4 : fileChannels;
+    case DecodeChannels::RedOrColour: return fileChannels == 2 ? 4 : fileChannels;
     case DecodeChannels::Rgba: return 4;
     }
     return fileChannels;
@@ -79,7 +82,7 @@ GLuint createTexture(const DecodedImage& image, bool clampToEdge, bool repeat, b
     glBindTexture(GL_TEXTURE_2D, texture);
     // Rows of RGB images are rarely a multiple of four bytes long.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    GLenum format = image.nrChannels == 3 ? GL_RGB : GL_RGBA;
+    GLenum format = image.nrChannels == 1 ? GL_RED : image.nrChannels == 3 ? GL_RGB : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
                  image.data.get());
     if (repeat || clampToEdge) {
@@ -114,6 +117,14 @@ GLuint loadPackedTexture(const std::string& packPath, const std::string& resname
                          bool clampToEdge, bool repeat, bool mipmap) {
     DecodedImage image = decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::ForUpload);
     return createTexture(image, clampToEdge, repeat, mipmap);
+}
+
+GLuint loadModelTexture(const std::string& path) {
+    std::printf("%s\n", printable(path).c_str());  // the file name comes from the model file
+    stbi_set_flip_vertically_on_load(true);
+    const GLuint texture = createTexture(decodeImageFile(path, DecodeChannels::RedOrColour), false, true, true);
+    if (texture != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
 }
 
 GLuint TextureLoader::loadTexture(std::string path, bool flipY, bool clampToEdge, bool repeat, bool mipmap) {

@@ -29,6 +29,11 @@ struct DecodedImage {
 GLuint loadPackedTexture(const std::string& packPath, const std::string& resname, long offset, bool flipY,
                          bool clampToEdge, bool repeat, bool mipmap);
 
+// A model's image file, named on standard output and decoded with the flip on: one channel
+// uploads as red (GL_RED), grey with alpha widened to RGBA, the rest as stored; repeating,
+// mipmapped, minified with GL_LINEAR_MIPMAP_LINEAR. 0 when it does not decode.
+GLuint loadModelTexture(const std::string& path);
+
 class TextureLoader {
 public:
     explicit TextureLoader(bool usePack) : usePack(usePack) {}

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <string>
 
 #include "render/render_params.h"
@@ -26,7 +27,10 @@ int askHighRes() {
         nullptr,
     };
     int answer = noButton;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) return noButton;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+        std::printf("The start question cannot be shown (%s): its answer is taken as No\n", SDL_GetError());
+        return noButton;
+    }
     return answer;
 }
 

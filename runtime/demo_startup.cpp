@@ -35,12 +35,12 @@ std::vector<GLuint> texturesOnOwnUnits() {
 }  // namespace
 
 void printBanner() {
-    std::cout << "   ______    ___    ____  _    __    ___    _   __   ______   __           \n"
-                 "  / ____/   / _ \\  / __ \\| |  / /   /   |  / | / /  / ____/  / /           \n"
-                 " / /       / / / // /_/ /| | / /   / /| | /  |/ /  / __/    / /            \n"
-                 "/ /___    / /_/ // _, _/ | |/ /   / ___ |/ /|  /  / /___   / /___          \n"
-                 "\\____/    \\____//_/ |_|  |___/   /_/  |_/_/ |_/  /_____/  /_____/          \n"
-                 "                                                   QM06 :: Corvanel        \n"
+    std::cout << "   ______    ___    ____  _    __    ___    _   __   ______   __         \n"
+                 "  / ____/   / _ \\  / __ \\| |  / /   /   |  / | / /  / ____/  / /         \n"
+                 " / /       / / / // /_/ /| | / /   / /| | /  |/ /  / __/    / /          \n"
+                 "/ /___    / /_/ // _, _/ | |/ /   / ___ |/ /|  /  / /___   / /___        \n"
+                 "\\____/    \\____//_/ |_|  |___/   /_/  |_/_/ |_/  /_____/  /_____/        \n"
+                 "                                                   QM06 :: Corvanel      \n"
                  "\n";
 }
 
@@ -88,22 +88,23 @@ bool unpackDataPack() {
     return true;
 }
 
-void loadLoadingScreenAndScenes() {
+bool loadLoadingScreenAndScenes() {
     TextureLoader loader(usePackedResources);
     loadingTexture = loader.loadTexture("./textures/vhs_loading.png", true, false, false, true);
-    loadScenes();
+    return loadScenes();
 }
 
-void loadPostProcessingAndTextures() {
+bool loadPostProcessingAndTextures() {
     SDL_ShowCursor(SDL_DISABLE);
-    loadingProgressStep();
+    if (!loadingProgressStep()) return false;
     initPostProcessing();
     loadPostProcessShaders();
-    loadingProgressStep();
+    if (!loadingProgressStep()) return false;
     loadAssetTextures(&assetTextures);
-    loadingProgressStep();
+    if (!loadingProgressStep()) return false;
     createRenderTargets(RenderParams.renderWidth, RenderParams.renderHeight);
     reportTexturesBeyondUnitLimit(texturesOnOwnUnits());
+    return true;
 }
 
 bool openMusicAndSync() {
@@ -144,8 +145,11 @@ int runDemo(int argc, char** argv) {
         return 1;
     }
     if (!unpackDataPack()) return 1;
-    loadLoadingScreenAndScenes();
-    loadPostProcessingAndTextures();
+    if (!loadLoadingScreenAndScenes() || !loadPostProcessingAndTextures()) {
+        std::cout << "Quit while loading\n";
+        shutdownDemo();
+        return 0;
+    }
     if (!openMusicAndSync()) return 1;
     enterDisplayMode();
     BASS_ChannelPlay(musicStream, false);

@@ -9,9 +9,10 @@ void setStartValues();
 void settleSettings(int argc, char** argv);
 bool unpackDataPack();
 // The loading-screen picture, then the models and scenes (their loading steps on screen).
-void loadLoadingScreenAndScenes();
+// False when a quit request stopped the loading between two steps; so for the next one too.
+bool loadLoadingScreenAndScenes();
 // Post-processing shaders, asset textures and render targets, with their loading steps.
-void loadPostProcessingAndTextures();
+bool loadPostProcessingAndTextures();
 // The music at 0 s and the sync tracks.
 bool openMusicAndSync();
 // Desktop full screen unless windowed, and the display and shader report.

@@ -1,6 +1,7 @@
 #include "runtime/loading_screen.h"
 
 #include "render/shader.h"
+#include "runtime/quit_request.h"
 #include "render/texture_units.h"
 #include "render/render_params.h"
 #include "runtime/window.h"
@@ -11,9 +12,11 @@ GLuint loadingTexture = 0;
 int maxLoadingSteps = 0;
 int loadingStep = 0;
 
-void loadingProgressStep() {
+bool loadingProgressStep() {
+    if (quitRequested()) return false;
     loadingStep += 1;
     drawLoadingScreen(loadingStep, maxLoadingSteps, loadingTexture, loadingShader, loadingQuad, mainWindow);
+    return true;
 }
 
 void drawLoadingScreen(int progress, int maxSteps, GLuint texture, Shader* shader, ScreenQuad quad,

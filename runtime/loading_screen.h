@@ -14,8 +14,10 @@ extern GLuint loadingTexture;
 extern int maxLoadingSteps;
 extern int loadingStep;
 
-// One step further, drawn and shown at once. Also the progress callback of the model loading.
-void loadingProgressStep();
+// One step further, drawn and shown at once; false instead, with nothing drawn, when the show
+// has been asked to end, and the loading stops there. Also the progress callback of the model
+// loading.
+bool loadingProgressStep();
 
 // Draws one loading frame into the window and swaps it.
 void drawLoadingScreen(int progress, int maxSteps, GLuint texture, Shader* shader, ScreenQuad quad,

@@ -3,24 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include "runtime/frame_driver.h"
+#include "runtime/quit_request.h"
 #include "audio/music.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
 #include "runtime/window.h"
 
 bool musicAtEnd(double time, double length) { return !(time >= 0.0 && time <= length - 0.25); }
-
-namespace {
-bool quitRequested() {
-    bool quit = false;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) quit = true;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) quit = true;
-    }
-    return quit;
-}
-}  // namespace
 
 void mainLoop() {
     bool quit = false;

@@ -26,52 +26,49 @@
 
 std::vector<BaseDemoScreen*> demoParts;
 
-void addScene(BaseDemoScreen* scene) {
-    loadingProgressStep();
+namespace {
+// Each class's own set-up, called directly, in part order.
+struct SceneSetUp {
+    BaseDemoScreen* scene;
+    void (*init)();
+};
+
+const SceneSetUp sceneSetUps[] = {
+    {&titleScene, [] { titleScene.CorvanelTitle::init(0); }},
+    {&laserBallsScene, [] { laserBallsScene.CorvanelLaserBallsScene::init(0); }},
+    {&credsBrastelScene, [] { credsBrastelScene.CorvanelCredsBrastel::init(0); }},
+    {&credsPelkScene, [] { credsPelkScene.CorvanelCredsPelk::init(0); }},
+    {&credsDruxScene, [] { credsDruxScene.CorvanelCredsDrux::init(0); }},
+    {&spkrScene, [] { spkrScene.CorvanelSpkrScene::init(0); }},
+    {&filler2Scene, [] { filler2Scene.CorvanelFiller2Scene::init(0); }},
+    {&metaballOnTvScene, [] { metaballOnTvScene.CorvanelMetaballOnTvScene::init(0); }},
+    {&tvDotMatrixScene, [] { tvDotMatrixScene.CorvanelTVDotMatrixScene::init(0); }},
+    {&skullScene, [] { skullScene.CorvanelSkullScene::init(0); }},
+    {&micScene, [] { micScene.CorvanelMicScene::init(0); }},
+    {&greetsScene, [] { greetsScene.CorvanelGreets::init(0); }},
+    {&mirrorScene, [] { mirrorScene.CorvanelMirrorScene::init(0); }},
+    {&dancerRoomScene, [] { dancerRoomScene.CorvanelDancerRoomScene2::init(0); }},
+    {&spraycanScene, [] { spraycanScene.CorvanelSpraycanScene::init(0); }},
+    {&monitorScreen, [] { monitorScreen.CorvanelMonitorScreen::init(0); }},
+    {&korrelIntroScreen, [] { korrelIntroScreen.KorrelIntroScreen::init(0); }},
+    {&c64Scene, [] { c64Scene.CorvanelC64Scene::init(0); }},
+};
+}  // namespace
+
+bool addScene(BaseDemoScreen* scene) {
+    if (!loadingProgressStep()) return false;
     demoParts.push_back(scene);
+    return true;
 }
 
 bool loadScenes() {
     loadingQuad.initFullscreen();
     loadingShader = new Shader("./shaders/loader_vtx.glsl", "./shaders/corvanel_loading.fs", "", true);
-    loadModels(loadingProgressStep);
+    if (!loadModels(loadingProgressStep)) return false;
     CreateFrameBuffer(RenderParams.renderWidth, RenderParams.renderHeight);
-    // Each class's own set-up, called directly; a scene joins the list once it is set up.
-    titleScene.CorvanelTitle::init(0);
-    addScene(&titleScene);
-    laserBallsScene.CorvanelLaserBallsScene::init(0);
-    addScene(&laserBallsScene);
-    credsBrastelScene.CorvanelCredsBrastel::init(0);
-    addScene(&credsBrastelScene);
-    credsPelkScene.CorvanelCredsPelk::init(0);
-    addScene(&credsPelkScene);
-    credsDruxScene.CorvanelCredsDrux::init(0);
-    addScene(&credsDruxScene);
-    spkrScene.CorvanelSpkrScene::init(0);
-    addScene(&spkrScene);
-    filler2Scene.CorvanelFiller2Scene::init(0);
-    addScene(&filler2Scene);
-    metaballOnTvScene.CorvanelMetaballOnTvScene::init(0);
-    addScene(&metaballOnTvScene);
-    tvDotMatrixScene.CorvanelTVDotMatrixScene::init(0);
-    addScene(&tvDotMatrixScene);
-    skullScene.CorvanelSkullScene::init(0);
-    addScene(&skullScene);
-    micScene.CorvanelMicScene::init(0);
-    addScene(&micScene);
-    greetsScene.CorvanelGreets::init(0);
-    addScene(&greetsScene);
-    mirrorScene.CorvanelMirrorScene::init(0);
-    addScene(&mirrorScene);
-    dancerRoomScene.CorvanelDancerRoomScene2::init(0);
-    addScene(&dancerRoomScene);
-    spraycanScene.CorvanelSpraycanScene::init(0);
-    addScene(&spraycanScene);
-    monitorScreen.CorvanelMonitorScreen::init(0);
-    addScene(&monitorScreen);
-    korrelIntroScreen.KorrelIntroScreen::init(0);
-    addScene(&korrelIntroScreen);
-    c64Scene.CorvanelC64Scene::init(0);
-    addScene(&c64Scene);
+    for (const SceneSetUp& setUp : sceneSetUps) {
+        setUp.init();
+        if (!addScene(setUp.scene)) return false;
+    }
     return true;
 }

@@ -7,9 +7,10 @@
 // Entry k draws part k; filled once while loading.
 extern std::vector<BaseDemoScreen*> demoParts;
 
-// One loading step, then the scene joins demoParts.
-void addScene(BaseDemoScreen* scene);
+// One loading step, then the scene joins demoParts; false, and it does not, when the loading
+// is to stop.
+bool addScene(BaseDemoScreen* scene);
 
 // Loading-screen shader and quad, the shared models, the scene framebuffers, then every scene
-// initialised and added in part order. Always true.
+// initialised and added in part order. False when a quit request stopped it between two steps.
 bool loadScenes();

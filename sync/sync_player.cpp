@@ -1,12 +1,12 @@
 #include "sync/sync_player.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "assets/regular_file.h"
 #include "sync/track_keys.h"
 
 struct sync_track {
@@ -22,6 +22,8 @@ struct sync_device {
 namespace {
 
 constexpr std::size_t maxPathLength = 259;
+// Far more keys than the song has rows: anything larger is not a track file.
+constexpr std::uint64_t maxTrackFileBytes = 16u << 20;
 
 bool staysInName(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -36,14 +38,18 @@ std::string trackFilePath(const sync_device& device, const std::string& name) {
 
 // Reads the keys of one file. The player's own log lines go to standard output; anything wrong
 // with the file goes to standard error, so a broken install is visible without changing the log.
+// A file that cannot be read counts as missing: the track has no keys.
 void readTrackFile(sync_track& track, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const FileRead read = readRegularFile(path, maxTrackFileBytes);
+    if (read.absent) {
         std::fprintf(stderr, "Missing track file: %s\n", path.c_str());
         return;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    TrackFileContents contents = parseTrackFile(bytes);
+    if (!read.problem.empty()) {
+        std::fprintf(stderr, "Cannot read track file %s: %s\n", path.c_str(), read.problem.c_str());
+        return;
+    }
+    TrackFileContents contents = parseTrackFile(read.bytes.unsignedView());
     std::printf("reading track: %s\n", path.c_str());
     std::printf("keys: %d\n\n", static_cast<int>(contents.keys.size()));
     if (contents.damaged)

@@ -7,6 +7,7 @@
 #include "render/shader.h"
 #include "scenes/base/base_demo_screen.h"
 #include "assets/demo_state.h"
+#include "assets/pack_directory.h"
 #include "render/render_params.h"
 #include "sync/sync_tracks.h"
 #include "tests/support/gl_test_context.h"
@@ -213,6 +214,48 @@ void main() { colour = texture(skybox, dir) + vec4(vec3(lightAdd * 0.001), 0.0);
     GLint depthFunc = 0;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
     EXPECT_EQ(depthFunc, GL_LESS);
+}
+
+// In the show the faces come out of the decompressed pack, found by the file name after the
+// last "/" and decoded without the flip: each face holds its own image, top row first.
+TEST_F(SceneGl, CubeMapFacesAreFoundInThePackByFileName) {
+    decompressedPackPath = dir.path("korrel.qm");
+    std::vector<std::string> faces;
+    for (int i = 0; i < 6; ++i) {
+        const PackEntry& row = packTextureTable[i];
+        Bytes picture = filled(2, 1, {static_cast<unsigned char>(40 * i), 200, 0});
+        Bytes below = filled(2, 1, {0, 0, static_cast<unsigned char>(40 * i)});
+        picture.insert(picture.end(), below.begin(), below.end());
+        writeAt(decompressedPackPath, row.offset, encodePng(2, 2, 3, picture));
+        faces.push_back("./textures/skybox/" + row.name);
+    }
+    usePackedResources = true;
+    BaseDemoScreen scene;
+    OutputCapture capture;
+    const GLuint cubeMap = scene.loadCubemap(faces);
+    capture.stop();
+    usePackedResources = false;
+
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cubeMap);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        std::array<unsigned char, 12> pixels{};
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        EXPECT_EQ((std::array<unsigned char, 3>{pixels[0], pixels[1], pixels[2]}),
+                  (std::array<unsigned char, 3>{static_cast<unsigned char>(40 * i), 200, 0}))
+            << "the image's top row comes first";
+        EXPECT_EQ(pixels[11], 40 * i);
+        EXPECT_NE(capture.out().find("loading resource: " + packTextureTable[i].name), std::string::npos);
+    }
+    EXPECT_EQ(capture.out().find("failed to load"), std::string::npos) << capture.out();
+
+    OutputCapture missing;
+    usePackedResources = true;
+    scene.loadCubemap({"./textures/skybox/not_packed.png"});
+    usePackedResources = false;
+    EXPECT_EQ(missing.out(), "resource not_packed.png not found\n"
+                             "Cubemap texture failed to load at path: ./textures/skybox/not_packed.png\n");
 }
 
 TEST_F(SceneGl, ACubeMapFaceThatDoesNotLoadIsReported) {

@@ -222,3 +222,54 @@ TEST_F(BloomGl, ThreePassBlurRefusesAPictureOutsideTheFirstTwoTargets) {
     EXPECT_TRUE(pictureNear(post.target(4), uniformPicture(picture)));
     EXPECT_TRUE(pictureNear(post.target(5), uniformPicture(sentinel)));
 }
+
+// Mended fault: a bloom right after a bloom drew into target 4 while sampling it, and with the
+// bright pass a picture in target 5 was read and written by that pass.
+TEST_F(BloomGl, BloomRefusesAPictureInATargetItDrawsInto) {
+    const struct {
+        int picture;
+        bool brightPass;
+    } cases[] = {{4, false}, {4, true}, {5, true}, {6, false}, {17, false}};
+    RenderParams.u_bloom_type = 0;
+    RenderParams.u_bloom_mix = 0.4f;
+    RenderParams.u_bloom_bright_factor = 1.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const glm::vec4 sentinel{0.3f, 0.6f, 0.9f, 1.0f};
+        post.fillTarget(c.picture, uniformPicture(picture));
+        post.fillTarget(4, uniformPicture(c.picture == 4 ? picture : sentinel));
+        useBloomBrightPass = c.brightPass;
+        bufferIterator = textureIterator = c.picture;
+
+        OutputCapture capture;
+        apply(PostEffect::Bloom);
+
+        EXPECT_EQ(capture.out(), "Bloom skipped: it draws into render target " + std::to_string(c.picture) +
+                                     ", which holds the picture\n");
+        EXPECT_EQ(bufferIterator, c.picture);
+        EXPECT_EQ(textureIterator, c.picture);
+        EXPECT_TRUE(pictureNear(post.target(c.picture), uniformPicture(picture)));
+        EXPECT_TRUE(pictureNear(post.target(4), uniformPicture(c.picture == 4 ? picture : sentinel)));
+    }
+    // Without the bright pass, target 5 is free to hold the picture.
+    useBloomBrightPass = false;
+    post.fillTarget(5, uniformPicture(picture));
+    bufferIterator = textureIterator = 5;
+    apply(PostEffect::Bloom);
+    EXPECT_EQ(textureIterator, 4);
+    EXPECT_TRUE(pictureNear(post.target(4), uniformPicture(composedUniform(picture, 0, 0.4f, 1.0f))));
+}
+
+// Mended fault: a channel below 0 went through pow and came out NaN.
+TEST_F(BloomGl, CompositionOfANegativeChannelIsFinite) {
+    RenderParams.u_bloom_type = 0;
+    RenderParams.u_bloom_mix = 0.4f;
+    RenderParams.u_bloom_bright_factor = 0.8f;
+    const glm::vec4 negative{-0.5f, 0.25f, 1.0f, 0.7f};
+    post.fillTarget(0, uniformPicture(negative));
+
+    apply(PostEffect::Bloom);
+
+    glm::vec4 expected = composedUniform({0.0f, 0.25f, 1.0f, 0.7f}, 0, 0.4f, 0.8f);
+    EXPECT_TRUE(pictureNear(post.target(4), uniformPicture(expected)));
+}

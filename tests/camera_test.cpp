@@ -21,6 +21,8 @@ bool near(const glm::mat4& a, const glm::mat4& b, float tolerance = 1e-5f) {
     return true;
 }
 
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 bool finite(const glm::mat4& m) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
@@ -267,23 +269,40 @@ TEST(Camera, OrbitAtMusicTimeZeroLooksFromPlusZAtTheOrigin) {
     EXPECT_TRUE(near(glm::vec3(view * glm::vec4(0, 0, 3.5f, 1)), glm::vec3(0)));
 }
 
-struct PitchCase {
-    float pitch;
-    float stored;
-};
-
-// Mended fault: at pitch 90 front is parallel to worldUp and right came out of rounding noise.
-TEST(Camera, PitchIsClampedShortOfStraightUpAndDown) {
-    for (PitchCase c : {PitchCase{90, 89}, PitchCase{-90, -89}, PitchCase{120, 89}, PitchCase{45, 45}}) {
-        Camera camera(glm::vec3(0), glm::vec3(0, 1, 0), -90, c.pitch);
-        EXPECT_EQ(camera.pitch, c.stored) << c.pitch;
-        EXPECT_TRUE(near(camera.right, glm::vec3(1, 0, 0))) << c.pitch << ": " << glm::to_string(camera.right);
-        EXPECT_NEAR(camera.front.y, std::sin(glm::radians(c.stored)), 1e-5f) << c.pitch;
-        EXPECT_GT(camera.up.y, 0.0f) << c.pitch;
-        camera.pitch = c.pitch;
+// Mended fault: a camera built looking straight up or down had no right vector yet, and its up
+// vector came out NaN. Any pitch stays as set, 120 included.
+TEST(Camera, AnyPitchStaysAsSetAndStraightUpOrDownHasFiniteVectors) {
+    for (float pitch : {90.0f, -90.0f, 120.0f, -135.0f, 45.0f, 270.0f}) {
+        SCOPED_TRACE(pitch);
+        Camera camera(glm::vec3(0), glm::vec3(0, 1, 0), -90, pitch);
+        EXPECT_EQ(camera.pitch, pitch);
+        const float p = glm::radians(pitch);
+        EXPECT_TRUE(near(camera.front, glm::vec3(0, std::sin(p), -std::cos(p)))) << glm::to_string(camera.front);
+        ASSERT_TRUE(finite(camera.right) && finite(camera.up)) << glm::to_string(camera.up);
+        EXPECT_NEAR(glm::length(camera.right), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(camera.up), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(camera.up, camera.front), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(camera.right, camera.front), 0.0f, 1e-5f);
+        EXPECT_TRUE(finite(glm::vec3(camera.viewMatrix()[3])));
         camera.update();
-        EXPECT_EQ(camera.pitch, c.stored) << c.pitch;
+        EXPECT_EQ(camera.pitch, pitch);
     }
+    // Looking straight up from the default yaw: right stays +x, the limit of a pitch just below 90.
+    Camera up(glm::vec3(0), glm::vec3(0, 1, 0), -90, 90);
+    EXPECT_TRUE(near(up.right, glm::vec3(1, 0, 0))) << glm::to_string(up.right);
+    EXPECT_TRUE(near(up.up, glm::vec3(0, 0, 1), 1e-4f)) << glm::to_string(up.up);
+    // Past the vertical the camera looks back over its head: pitch 120 at yaw -90 sees what
+    // pitch 60 at yaw 90 sees, and stays upright.
+    Camera over(glm::vec3(0), glm::vec3(0, 1, 0), -90, 120);
+    Camera turnedRound(glm::vec3(0), glm::vec3(0, 1, 0), 90, 60);
+    EXPECT_TRUE(near(over.front, turnedRound.front)) << glm::to_string(over.front);
+    EXPECT_TRUE(near(over.right, turnedRound.right)) << glm::to_string(over.right);
+    EXPECT_TRUE(near(over.up, turnedRound.up)) << glm::to_string(over.up);
+    // Turning to straight up later keeps the right vector the camera had.
+    Camera turning(glm::vec3(0), glm::vec3(0, 1, 0), 0, 10);
+    turning.pitch = 90;
+    turning.update();
+    EXPECT_TRUE(near(turning.right, glm::vec3(0, 0, 1))) << glm::to_string(turning.right);
 }
 
 TEST(Camera, AdoptsAModelCamerasUpAndPositionVectors) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 
 #include "tests/support/output_capture.h"
@@ -132,6 +133,11 @@ TEST_F(DataPackTest, ADamagedPackStopsTheUnpackAndLeavesEarlierFilesAlone) {
              fs::create_directory(path);
              return std::string("not a regular file");
          }},
+        // Mended fault: opening a FIFO waited for a writer for ever.
+        {"a FIFO", [](const std::string& path, const std::string&, const std::string&) {
+             ::mkfifo(path.c_str(), 0600);
+             return std::string("not a regular file");
+         }},
         {"empty", [](const std::string& path, const std::string&, const std::string&) {
              writeAll(path, "");
              return std::string("is damaged: it is not a snappy block");
@@ -174,11 +180,25 @@ TEST_F(DataPackTest, ADamagedPackStopsTheUnpackAndLeavesEarlierFilesAlone) {
     }
 }
 
-TEST_F(DataPackTest, AFullDiskStopsTheUnpackWithoutAHalfWrittenFile) {
+TEST_F(DataPackTest, ADirectoryRowBeyondThePackExtractsNothing) {
+    ASSERT_TRUE(DataPack().unpack(packFile, true, directory()));
+    fs::remove_all(extractionFolder() + "/models");
+    fs::remove_all(extractionFolder() + "/music");
+    PackLayout beyond = layout;
+    beyond.files.back().offset += 1;
+    OutputCapture capture;
+    EXPECT_FALSE(DataPack().unpack("", false, {beyond.textures, beyond.files}));
+    EXPECT_EQ(capture.out(), "The pack directory places " + beyond.files.back().name + " beyond the end of the pack\n");
+    EXPECT_FALSE(fs::exists(extractionFolder() + "/models"));
+}
+
+// Mended fault: the earlier pack was removed before the new one was written, so a show running
+// from the same folder lost its textures; now it stays whole under its name until replaced.
+TEST_F(DataPackTest, AFullDiskStopsTheUnpackWithoutAHalfWrittenFileAndKeepsTheEarlierOne) {
     DataPack pack;
     ASSERT_TRUE(pack.unpack(packFile, true, directory()));
-    std::set<std::string> names = namesBelow(extractionFolder());
-    names.erase("korrel.qm");
+    const std::set<std::string> names = namesBelow(extractionFolder());
+    const std::string earlier = readAll(pack.packPath());
 
     // A file size limit makes writes come up short the way a full disk does.
     rlimit saved;
@@ -194,8 +214,7 @@ TEST_F(DataPackTest, AFullDiskStopsTheUnpackWithoutAHalfWrittenFile) {
 
     EXPECT_FALSE(unpacked);
     EXPECT_NE(capture.out().find("Could not write " + pack.packPath()), std::string::npos) << capture.out();
-    // The earlier pack is removed before writing; the cut-short one never takes its name.
-    EXPECT_FALSE(fs::exists(pack.packPath()));
+    EXPECT_EQ(readAll(pack.packPath()), earlier);
     EXPECT_EQ(namesBelow(extractionFolder()), names);
 }
 
@@ -221,9 +240,9 @@ TEST_F(DataPackTest, ASymlinkedExtractionFolderIsRefused) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
-TEST_F(DataPackTest, AFolderOthersCanReachIsRefused) {
+TEST_F(DataPackTest, AFolderOthersCanWriteInIsRefused) {
     fs::create_directory(extractionFolder());
-    for (mode_t mode : {0755, 0770, 0777}) {
+    for (mode_t mode : {0770, 0777, 0703, 0720}) {
         SCOPED_TRACE(mode);
         ::chmod(extractionFolder().c_str(), mode);
         OutputCapture capture;
@@ -234,16 +253,92 @@ TEST_F(DataPackTest, AFolderOthersCanReachIsRefused) {
     }
 }
 
-TEST_F(DataPackTest, AFolderOfAnotherUserIsRefused) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
-    fs::create_directory(extractionFolder());
-    ::chmod(extractionFolder().c_str(), 0700);
-    ASSERT_EQ(::chown(extractionFolder().c_str(), 65534, 65534), 0);
+// Mended fault: a folder of ours that others could only read blocked every later start.
+TEST_F(DataPackTest, AFolderOthersCanOnlyReadIsMadePrivate) {
+    for (mode_t mode : {0755, 0750, 0711}) {
+        SCOPED_TRACE(mode);
+        fs::create_directory(extractionFolder());
+        ::chmod(extractionFolder().c_str(), mode);
+        OutputCapture capture;
+        EXPECT_TRUE(DataPack().unpack(packFile, true, directory()));
+        char modeText[8];
+        std::snprintf(modeText, sizeof modeText, "%04o", static_cast<unsigned>(mode));
+        EXPECT_EQ(capture.out(), "The extraction folder " + extractionFolder() + " had mode " + modeText +
+                                     ": now 0700\n");
+        struct stat status;
+        ASSERT_EQ(::lstat(extractionFolder().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0700u);
+        fs::remove_all(extractionFolder());
+    }
+}
+
+// Mended fault: only the top folder was checked; a sub-folder planted there was written into.
+TEST_F(DataPackTest, EverySubFolderIsCheckedAsTheTopOne) {
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directory(elsewhere);
+    const struct {
+        const char* folder;
+        std::function<void(const fs::path&)> plant;
+        const char* refusal;
+    } cases[] = {
+        {"textures", [&](const fs::path& at) { fs::create_directory_symlink(elsewhere, at); },
+         "it is a symbolic link"},
+        {"fonts", [](const fs::path& at) { fs::create_directory(at); ::chmod(at.c_str(), 0777); },
+         "its mode is 0777, others can write in it"},
+        {"models", [&](const fs::path& at) { fs::create_directory_symlink(elsewhere, at); },
+         "it is a symbolic link"},
+        {"music", [](const fs::path& at) { fs::create_directory(at); ::chmod(at.c_str(), 0722); },
+         "its mode is 0722, others can write in it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        fs::remove_all(extractionFolder());
+        fs::create_directory(extractionFolder());
+        ::chmod(extractionFolder().c_str(), 0700);
+        const fs::path planted = fs::path(extractionFolder()) / c.folder;
+        c.plant(planted);
+        OutputCapture capture;
+        EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+        EXPECT_NE(capture.out().find("Refusing the extraction folder " + planted.string() + ": " + c.refusal),
+                  std::string::npos)
+            << capture.out();
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        if (!fs::is_symlink(planted)) {
+            EXPECT_TRUE(fs::is_empty(planted));
+        }
+    }
+    // A folder of ours that others can only read is made private at any level.
+    fs::remove_all(extractionFolder());
+    ASSERT_TRUE(DataPack().unpack(packFile, true, directory()));
+    ::chmod((fs::path(extractionFolder()) / "models").c_str(), 0755);
     OutputCapture capture;
-    EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
-    EXPECT_NE(capture.out().find("Refusing the extraction folder " + extractionFolder() + ": it belongs to another user"),
-              std::string::npos);
-    EXPECT_TRUE(fs::is_empty(extractionFolder()));
+    EXPECT_TRUE(DataPack().unpack(packFile, true, directory()));
+    EXPECT_NE(capture.out().find(" had mode 0755: now 0700"), std::string::npos) << capture.out();
+}
+
+TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
+    DataPack pack;
+    pack.tempFolderName = std::string(300, 'k');
+    OutputCapture capture;
+    EXPECT_FALSE(pack.createTempDirs());
+    EXPECT_EQ(capture.out(), "Cannot access " + pack.demoTempPath + ": File name too long\n");
+}
+
+TEST_F(DataPackTest, AFolderOfAnotherUserIsRefusedAtAnyLevel) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    for (const std::string& folder : {extractionFolder(), extractionFolder() + "/models"}) {
+        SCOPED_TRACE(folder);
+        fs::remove_all(extractionFolder());
+        fs::create_directories(folder);
+        ::chmod(extractionFolder().c_str(), 0700);
+        ::chmod(folder.c_str(), 0700);
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        OutputCapture capture;
+        EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+        EXPECT_NE(capture.out().find("Refusing the extraction folder " + folder + ": it belongs to another user"),
+                  std::string::npos);
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
 }
 
 TEST_F(DataPackTest, WriteFileReplacesASymlinkRatherThanWritingThroughIt) {

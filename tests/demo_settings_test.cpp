@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "runtime/demo_settings.h"
 #include "render/render_params.h"
+#include "tests/support/output_capture.h"
 
 namespace {
 struct ArgumentCase {
@@ -50,14 +52,19 @@ TEST(SetRenderResolution, FollowsTheMode) {
 }
 
 // Under the test display there is a display but nobody to answer: the box is not shown when
-// SDL video cannot even start, and that must read as No.
-TEST(AskHighRes, WithoutADisplayTheAnswerIsNo) {
+// SDL video cannot even start, and that must read as No, said in one line.
+TEST(AskHighRes, WithoutADisplayTheAnswerIsNoAndSaidSo) {
     const char* display = std::getenv("DISPLAY");
     std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    OutputCapture capture;
     EXPECT_NE(askHighRes(), IDYES);
     if (display) setenv("DISPLAY", saved.c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
+    const std::string out = capture.out();
+    EXPECT_EQ(out.rfind("The start question cannot be shown (", 0), 0u) << out;
+    EXPECT_TRUE(out.ends_with("): its answer is taken as No\n")) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
 }
 }  // namespace

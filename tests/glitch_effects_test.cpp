@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/packing.hpp>
 
 #include <cmath>
 #include <map>
@@ -145,7 +146,9 @@ TEST_F(GlitchEffects, SlicerShiftsEveryBandAsAWhole) {
                 float shift = value - (x + 0.5f) / width;
                 EXPECT_LE(std::abs(shift), 0.12f + tolerance);
                 auto [it, first] = bandShift.emplace(band, shift);
-                if (!first) EXPECT_NEAR(shift, it->second, tolerance) << "slices " << slices << " row " << y;
+                if (!first) {
+                    EXPECT_NEAR(shift, it->second, tolerance) << "slices " << slices << " row " << y;
+                }
             }
         }
         for (auto [band, shift] : bandShift) distinctShifts.insert(int(std::lround(shift * 1000)));
@@ -163,22 +166,78 @@ TEST_F(GlitchEffects, SuperGlitchAtZeroGivesThePictureBackUnclamped) {
     for (size_t i = 0; i < in.texels.size(); ++i) ASSERT_TRUE(near(out.texels[i], in.texels[i])) << i;
 }
 
-TEST_F(GlitchEffects, SuperGlitchTearsWholeRowsWithinRange) {
-    RgbaPicture flat = uniformPicture(vec4(0.6f, 0.3f, 0.9f, 1.0f));
-    RgbaPicture out = run("super_glitch.fs", flat, glitch(1.0f, 3.7f));
-    int changedRows = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 4; ++c) {
-                float value = out.texel(x, y)[c];
-                EXPECT_GE(value, 0.0f);
-                EXPECT_LE(value, 10.0f);
-                EXPECT_TRUE(near(value, out.texel(0, y)[c])) << "row " << y << " tears as a whole";
+// A smooth picture that differs along both axes and in every channel, so that a sideways tear,
+// a channel offset or a row band each change what a pixel shows.
+RgbaPicture texturedPicture() {
+    RgbaPicture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            vec4 colour(0.5f + 0.4f * std::sin(0.5f * x + 0.3f * y), 0.5f + 0.4f * std::cos(0.37f * x - 0.21f * y),
+                        0.5f + 0.4f * std::sin(0.23f * x + 0.6f * y + 1.0f), 0.8f + 0.1f * std::sin(0.4f * x));
+            for (int c = 0; c < 4; ++c) colour[c] = glm::unpackHalf1x16(glm::packHalf1x16(colour[c]));
+            picture.setTexel(x, y, colour);
+        }
+    return picture;
+}
+
+vec3 mod289(vec3 x) { return x - glm::floor(x * (1.0f / 289.0f)) * 289.0f; }
+vec2 mod289(vec2 x) { return x - glm::floor(x * (1.0f / 289.0f)) * 289.0f; }
+vec3 permute(vec3 x) { return mod289(((x * 34.0f) + 1.0f) * x); }
+
+// The published 2D simplex noise, step for step as the program computes it.
+float snoise(vec2 v) {
+    const vec4 C(0.211324865405187f, 0.366025403784439f, -0.577350269189626f, 0.024390243902439f);
+    vec2 i = glm::floor(v + glm::dot(v, vec2(C.y)));
+    const vec2 x0 = v - i + glm::dot(i, vec2(C.x));
+    const vec2 i1 = x0.x > x0.y ? vec2(1.0f, 0.0f) : vec2(0.0f, 1.0f);
+    vec4 x12 = vec4(x0.x, x0.y, x0.x, x0.y) + vec4(C.x, C.x, C.z, C.z);
+    x12.x -= i1.x;
+    x12.y -= i1.y;
+    i = mod289(i);
+    const vec3 p = permute(permute(i.y + vec3(0.0f, i1.y, 1.0f)) + i.x + vec3(0.0f, i1.x, 1.0f));
+    vec3 m = glm::max(0.5f - vec3(glm::dot(x0, x0), x12.x * x12.x + x12.y * x12.y, x12.z * x12.z + x12.w * x12.w),
+                      0.0f);
+    m = m * m;
+    m = m * m;
+    const vec3 x = 2.0f * glm::fract(p * C.w) - 1.0f;
+    const vec3 h = glm::abs(x) - 0.5f;
+    const vec3 a0 = x - glm::floor(x + 0.5f);
+    m *= 1.79284291400159f - 0.85373472095314f * (a0 * a0 + h * h);
+    const vec3 g(a0.x * x0.x + h.x * x0.y, a0.y * x12.x + h.y * x12.y, a0.z * x12.z + h.z * x12.w);
+    return 130.0f * glm::dot(m, g);
+}
+
+// "super_glitch.fs" at time 0, where the sine hash of the grey it mixes in is exactly 0.
+vec4 superGlitchAtTimeZero(const RgbaPicture& in, int x, int y, float amount) {
+    const vec2 uv = vec2(x + 0.5f, y + 0.5f) / in.size();
+    float n = std::max(0.0f, snoise(vec2(0.0f, uv.y * 0.3f)) - 0.3f) / 0.7f;
+    n += (snoise(vec2(0.0f, uv.y * 2.4f)) - 0.5f) * 0.15f;
+    const float shifted = uv.x - n * n * 0.25f;
+    vec4 p = in.sample({shifted, uv.y});
+    vec3 rgb = glm::mix(vec3(p), vec3(0.0f), n * 0.3f);
+    if (std::floor(std::fmod((y + 0.5f) * 0.25f, 2.0f)) == 0.0f) rgb *= 1.0f - 0.15f * n;
+    p = vec4(rgb.r, glm::mix(rgb.r, in.sample({shifted + 0.05f * n, uv.y}).g, 0.25f),
+             glm::mix(rgb.r, in.sample({shifted - 0.05f * n, uv.y}).b, 0.25f), p.a);
+    return glm::clamp(glm::mix(in.sample(uv), p, amount), 0.0f, 10.0f);
+}
+
+// The rows tear sideways by a noise of their height, dim in bands of four and pull green and
+// blue from either side: each pixel of a textured picture against the formulas.
+TEST_F(GlitchEffects, SuperGlitchTearsEachRowByItsNoise) {
+    const RgbaPicture textured = texturedPicture();
+    for (float amount : {1.0f, 0.6f}) {
+        SCOPED_TRACE(amount);
+        const RgbaPicture out = run("super_glitch.fs", textured, glitch(amount, 0.0f));
+        int mismatches = 0, changed = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const vec4 expected = superGlitchAtTimeZero(textured, x, y, amount);
+                for (int c = 0; c < 4; ++c) mismatches += !near(out.texel(x, y)[c], expected[c]);
+                changed += !near(out.texel(x, y).g, textured.texel(x, y).g);
             }
-        vec4 a = out.texel(0, y), b = flat.texel(0, y);
-        changedRows += !(near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b));
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_GT(changed, width * height / 2) << "the glitch shows";
     }
-    EXPECT_GT(changedRows, 0);
 }
 
 // On a picture of one colour the random start of the shafts cannot show: every pixel counts the
@@ -199,12 +258,30 @@ TEST_F(GlitchEffects, GodBlurOnOneColourAddsTheShaftsOfItsBrightTaps) {
         }
 }
 
-TEST_F(GlitchEffects, GodBlurOnARandomPictureStaysInRange) {
-    RgbaPicture out = run("godblur.glsl", in, atTime(2.3f));
-    for (float value : out.texels) {
-        EXPECT_GE(value, 0.0f);
-        EXPECT_LE(value, 1.0f);
-    }
+// Colours of one length, turning slowly across the picture: every tap, wherever its random
+// start puts it, is as bright as every other, so each pixel adds the same shafts to its own colour.
+TEST_F(GlitchEffects, GodBlurAddsTheShaftsToEachPixelsOwnColour) {
+    // Sixteen of the fifty taps reach the threshold at this length, far from the next one.
+    const float radius = 0.26f / std::pow(0.97f, 15.5f);
+    RgbaPicture textured(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float a = 0.2f + x / float(width), b = 0.2f + 0.8f * y / float(height);
+            textured.setTexel(x, y, vec4(radius * vec3(std::cos(a) * std::cos(b), std::sin(a) * std::cos(b),
+                                                       std::sin(b)), 1.0f));
+        }
+    const RgbaPicture out = run("godblur.glsl", textured, atTime(2.3f));
+    int mismatches = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const vec2 c = (vec2(x + 0.5f, y + 0.5f) - 0.5f * vec2(width, height)) / float(height);
+            const float t = glm::clamp((1.2f - glm::length(c)) / 0.6f, 0.0f, 1.0f);
+            const vec3 own(textured.texel(x, y));
+            const vec3 lit = (own + 16.0f * 0.012f * vec3(1.0f, 0.8f, 0.7f)) * 1.6f * (t * t * (3 - 2 * t));
+            const vec4 expected(glm::sqrt(glm::clamp(lit, 0.0f, 1.0f)), 1.0f);
+            for (int k = 0; k < 4; ++k) mismatches += !near(out.texel(x, y)[k], expected[k]);
+        }
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "render/model.h"
+#include "render/model_scene.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/model_fixtures.h"
@@ -304,6 +305,83 @@ TEST_F(ModelImport, PbrTextureSetListsTheTypeCountsAndItsSiblings) {
                                                              {"texture_lightmap", "can_ao.png"}}));
     EXPECT_NE(printed.find("Type: 0 count: 0\nType: 1 count: 1\nType: 2 count: 0\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Type: 11 count: 0\n"), std::string::npos);
+}
+
+// Mended fault: the shininess read gave no maximum count, so a property of several floats was
+// written past the one float it had room for (the sanitizer tree catches the overflow).
+TEST(ModelMaterial, ShininessOfSeveralFloatsTakesTheFirst) {
+    aiMaterial material;
+    const float several[4] = {48.0f, 1.0f, 2.0f, 3.0f};
+    material.AddProperty(several, 4, AI_MATKEY_SHININESS);
+    EXPECT_FLOAT_EQ(readMaterialValues(&material).shininess, 48.0f);
+    const Material none = readMaterialValues(nullptr);
+    EXPECT_EQ(none.name, "");
+    EXPECT_FLOAT_EQ(none.shininess, 20.0f);
+    EXPECT_EQ(none.diffuse_color, glm::vec3(0.0f));
+}
+
+// Mended fault: mesh, material and vertex indices from the file were used unchecked.
+TEST_F(ModelImport, IndicesBeyondTheSceneAreReportedAndLeftOut) {
+    auto scene = std::make_unique<aiScene>();
+    auto* mesh = new aiMesh;
+    mesh->mName = "Crafted";
+    mesh->mNumVertices = 3;
+    mesh->mVertices = new aiVector3D[3]{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh->mNumFaces = 2;
+    mesh->mFaces = new aiFace[2];
+    mesh->mFaces[0].mNumIndices = 3;
+    mesh->mFaces[0].mIndices = new unsigned[3]{0, 1, 2};
+    mesh->mFaces[1].mNumIndices = 3;
+    mesh->mFaces[1].mIndices = new unsigned[3]{0, 1, 99};
+    mesh->mMaterialIndex = 7;
+    scene->mNumMeshes = 1;
+    scene->mMeshes = new aiMesh*[1]{mesh};
+    scene->mNumMaterials = 1;
+    scene->mMaterials = new aiMaterial*[1]{new aiMaterial};
+    scene->mRootNode = new aiNode("Root");
+    scene->mRootNode->mNumMeshes = 2;
+    scene->mRootNode->mMeshes = new unsigned[2]{0, 5};
+
+    auto model = import(folder.path("absent.fbx"));
+    OutputCapture capture;
+    model->processNode(scene->mRootNode, scene.get(), aiMatrix4x4(), false, false);
+    ASSERT_EQ(model->meshes.size(), 1u);
+    EXPECT_EQ(model->meshes[0].indices, (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_FLOAT_EQ(model->meshes[0].material.shininess, 20.0f);
+    EXPECT_TRUE(model->meshes[0].material.is_solid);
+    EXPECT_EQ(capture.out(), "model fixture: mesh Crafted has 1 triangles beyond its vertices; left out\n"
+                             "model fixture: mesh Crafted names material 7, which the file does not hold; "
+                             "drawn without one\n"
+                             "model fixture: node Root names mesh 5, which the file does not hold; left out\n");
+}
+
+// Mended fault: one-channel model images were widened to RGB.
+TEST_F(ModelImport, OneChannelImagesUploadAsRedAndGreyWithAlphaAsRgba) {
+    writeFile(folder.path("grey_d.png"), encodePng(4, 4, 1, filled(4, 4, {200})));
+    writeFile(folder.path("alpha_d.png"), encodePng(4, 4, 2, filled(4, 4, {200, 100})));
+    writeModelFixture(folder.path("grey.fbx"), {{.name = "Grey", .textures = {{aiTextureType_DIFFUSE, "grey_d.png"}}},
+                                                {.name = "Alpha", .textures = {{aiTextureType_DIFFUSE, "alpha_d.png"}}}});
+    auto model = import(folder.path("grey.fbx"));
+    ASSERT_EQ(model->loadedTextures.size(), 2u);
+    const GLuint grey = model->loadedTextures[0].id, alpha = model->loadedTextures[1].id;
+    EXPECT_EQ(textureLevelParameter(grey, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RED);
+    EXPECT_EQ(textureLevelParameter(alpha, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA);
+    std::vector<unsigned char> red(16 * 4);
+    glGetTextureImage(grey, 0, GL_RGBA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(red.size()), red.data());
+    EXPECT_EQ(std::vector<unsigned char>(red.begin(), red.begin() + 4), (std::vector<unsigned char>{200, 0, 0, 255}));
+    EXPECT_EQ(textureParameter(grey, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Mended fault: names quoted from the file reached the terminal with their control characters.
+TEST_F(ModelImport, NamesFromTheFileArePrintedEscaped) {
+    const std::string image = "esc\x1b[2Jape_d.png";
+    writePng(folder.path(image), 4);
+    writeModelFixture(folder.path("esc.fbx"), {{.name = "Esc", .textures = {{aiTextureType_DIFFUSE, image}}}});
+    auto model = import(folder.path("esc.fbx"));
+    ASSERT_EQ(model->loadedTextures.size(), 1u);
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos) << printed;
+    EXPECT_NE(printed.find(folder.path().string() + "/esc\\x1b[2Jape_d.png\n"), std::string::npos) << printed;
 }
 
 TEST(ModelPaths, DirectoryOfAModelFile) {

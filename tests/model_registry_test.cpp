@@ -9,8 +9,11 @@
 namespace {
 
 std::vector<std::size_t> registrySizesSeenByProgress;
-void recordProgress() { registrySizesSeenByProgress.push_back(modelRegistry.size()); }
-void noProgress() {}
+bool recordProgress() {
+    registrySizesSeenByProgress.push_back(modelRegistry.size());
+    return true;
+}
+bool noProgress() { return true; }
 
 // The registry keeps its models for the run; a test frees what it made.
 void clearRegistry() {
@@ -63,6 +66,17 @@ TEST_F(ModelRegistryPack, LoadModelsRegistersEighteenModelsEachAfterItsProgressS
     EXPECT_EQ(modelRegistry.size(), 19u);
     EXPECT_EQ(modelRegistry.count("cube_tex"), 1u);
     EXPECT_EQ(modelCount(), 18);
+}
+
+TEST_F(ModelRegistryPack, LoadModelsStopsWhenTheProgressStepSaysSo) {
+    registrySizesSeenByProgress.clear();
+    OutputCapture quiet;
+    EXPECT_FALSE(loadModels(+[] {
+        recordProgress();
+        return registrySizesSeenByProgress.size() < 3;
+    }));
+    EXPECT_EQ(registrySizesSeenByProgress, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(modelRegistry.size(), 3u) << "the model of the last step is kept, not lost";
 }
 
 TEST_F(ModelRegistryPack, TheScenesFindTheirMeshesWithTexturesWhereTheyExpectThem) {

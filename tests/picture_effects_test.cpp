@@ -88,7 +88,7 @@ vec4 bokeh(const RgbaPicture& in, vec2 uv, float bokehRadius) {
     for (int i = 0; i < 150; ++i) {
         r += 1.0f / r;
         a = turn(a, 2.39996f, false);
-        vec3 c = in.sample(uv + (r - 1.0f) * a);
+        vec3 c = glm::clamp(vec3(in.sample(uv + (r - 1.0f) * a)), -190.0f, 190.0f);
         c = c * c * 1.8f;
         vec3 w = c * c * c * c;
         acc += c * w;
@@ -261,6 +261,9 @@ const ReferenceCase referenceCases[] = {
      }},
     {"BokehWeightsTheBrightestTaps", "bokeh.glsl", setFloat("u_bokeh_radius", 2.0f),
      [](const RgbaPicture& in, vec2 f, vec2 res) { return bokeh(in, f / res, 2.0f); }},
+    // Mended fault: HDR taps raised to the tenth power overflowed to infinity and NaN.
+    {"BokehKeepsBrightHighlightsFinite", "bokeh.glsl", setFloat("u_bokeh_radius", 2.0f),
+     [](const RgbaPicture& in, vec2 f, vec2 res) { return bokeh(in, f / res, 2.0f); }, -500.0f, 60000.0f},
     {"BokehOnBlackStaysBlack", "bokeh.glsl", setFloat("u_bokeh_radius", 2.0f),
      [](const RgbaPicture&, vec2, vec2) { return vec4(0, 0, 0, 1); }, 0.0f, 0.0f},
     {"FacetAtZeroKeepsThePicture", "facet.glsl", setFloat("u_facet_intensity", 0.0f),

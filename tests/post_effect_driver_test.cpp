@@ -6,6 +6,7 @@
 #include "render/postprocess/post_process_quad.h"
 #include "render/postprocess/post_process_shaders.h"
 #include "render/postprocess/post_processing.h"
+#include "tests/support/post_process_programs.h"
 #include "tests/support/post_processing_fixture.h"
 
 namespace {
@@ -44,15 +45,6 @@ bool linked(const Shader* shader) {
     glGetProgramiv(shader->program, GL_LINK_STATUS, &status);
     return status != 0;
 }
-
-Shader** const moduleShaders[] = {
-    &chromaBlurShader, &glitcherShader, &artifactsShader, &blurPass1Shader, &blurPass2Shader, &blurPass3Shader,
-    &fxaaShader, &finalOutputShader, &imageOverlayShader, &imageOverlayMixShader, &imageOverlayBlendShader,
-    &hudOverlayShader, &crossfadeShader, &effectInTextShader, &downsampleShader, &brightShader, &bloomBlurShader,
-    &bloomCompositionShader, &passThroughShader, &flipXShader, &flipYShader, &dofShader, &fastBlurShader,
-    &bokehShader, &pixelateShader, &mirrorShader, &simpleBlurShader, &godBlurShader, &superGlitchShader,
-    &slicerShader, &facetShader, &fisheyeShader,
-};
 
 }  // namespace
 
@@ -169,7 +161,7 @@ TEST_F(PostEffectDriver, OnlyTheSlicerSetsTheSliceAmount) {
 
 TEST_F(PostEffectDriver, ReloadReplacesEveryProgram) {
     std::vector<GLuint> before;
-    for (Shader** global : moduleShaders) {
+    for (Shader** global : postProcessPrograms) {
         ASSERT_NE(*global, nullptr);
         before.push_back((*global)->program);
     }
@@ -186,7 +178,7 @@ TEST_F(PostEffectDriver, ReloadReplacesEveryProgram) {
         OutputCapture quiet;
         reloadPostProcessShaders();
     }
-    for (Shader** global : moduleShaders) {
+    for (Shader** global : postProcessPrograms) {
         ASSERT_NE(*global, nullptr);
         EXPECT_FALSE(std::binary_search(before.begin(), before.end(), (*global)->program));
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "render/render_params.h"
 #include "render/render_targets.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/output_capture.h"
@@ -189,5 +190,22 @@ TEST(AudioTexturesGl, UploadReplacesBothTexturesOnTheirOwnUnits) {
     glActiveTexture(GL_TEXTURE0 + spectrumTexture);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(bound, static_cast<GLint>(spectrumTexture));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(MakeRenderTexture, MinusOneStandsForTheRenderWidthOrHeight) {
+    GlTestContext gl;
+    ASSERT_TRUE(gl.ready()) << gl.error();
+    RenderParams.renderWidth = 90;
+    RenderParams.renderHeight = 50;
+    const struct {
+        int width, height;
+        Size expected;
+    } cases[] = {{-1, -1, {90, 50}}, {-1, 100, {90, 100}}, {30, -1, {30, 50}}, {30, 20, {30, 20}}};
+    for (const auto& c : cases) {
+        GLuint texture = makeRenderTexture(c.width, c.height, false);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_WIDTH), c.expected.width) << c.width;
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_HEIGHT), c.expected.height) << c.height;
+    }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

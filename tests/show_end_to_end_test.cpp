@@ -150,6 +150,24 @@ void musicThatDoesNotLoadStopsTheStartWithAMessage() {
     EXPECT_NE(show.out().find("Could not load file:"), std::string::npos) << show.out().substr(0, 500);
 }
 
+// Mended fault: SIGTERM during loading was held until everything had loaded and the show began.
+void terminationWhileLoadingStopsAtTheNextStep() {
+    TempDir dir;
+    Show show(dir);
+    show.usePack(media / "korrel.qm");
+    show.useTracks();
+    show.start();
+    // The decompressed pack takes its name whole, after the window exists and before loading.
+    const fs::path unpacked = show.folder / "tmp" / "korrel" / "korrel.qm";
+    while (!fs::exists(unpacked) && Clock::now() - show.started < std::chrono::seconds(60))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(fs::exists(unpacked)) << show.out() << show.err();
+    kill(show.pid, SIGTERM);
+    EXPECT_EQ(show.wait(std::chrono::seconds(30)), 0) << show.err();
+    EXPECT_NE(show.out().find("Quit while loading\n"), std::string::npos) << show.out().substr(0, 2000);
+    EXPECT_EQ(show.out().find(" #### LOADED SHADERS"), std::string::npos) << "the show did not begin";
+}
+
 void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
     TempDir dir;
     Show show(dir);
@@ -159,7 +177,7 @@ void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
     ASSERT_TRUE(show.waitFor(" #### LOADED SHADERS", std::chrono::seconds(60))) << show.out() << show.err();
     const Clock::time_point playing = Clock::now();
 
-    // Part 1 plays from 0.8 s, part 6 from 4.8 s and part 12 from 9.6 s of the 20-second song.
+    // part 1 plays from 0.8 s, part 6 from 4.8 s and part 12 from 9.6 s of the 20-second song.
     std::vector<std::string> pictures;
     for (double at : {1.3, 5.3, 12.0}) {
         std::this_thread::sleep_until(playing + std::chrono::milliseconds(static_cast<int>(at * 1000)));
@@ -211,6 +229,10 @@ TEST(ShowEndToEnd, RunsOfTheRealProgram) {
     {
         SCOPED_TRACE("music that does not load");
         musicThatDoesNotLoadStopsTheStartWithAMessage();
+    }
+    {
+        SCOPED_TRACE("termination while loading");
+        terminationWhileLoadingStopsAtTheNextStep();
     }
     SCOPED_TRACE("the show");
     playsThePartsAndEndsWithTheSongOrEarlierOnEscape();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "sync/sync_player.h"
@@ -177,4 +179,36 @@ TEST(SyncDevice, AWellFormedFileRaisesNoComplaint) {
     Device device(sync_create_device(files.base().c_str()));
     sync_get_track(device.get(), "t");
     EXPECT_EQ(capture.err(), "");
+}
+
+// Mended faults: a folder in a track file's place aborted the show, a FIFO hung it and a link to
+// an endless device grew until memory ran out. Each is reported by name and read as missing.
+TEST(SyncDevice, AFileThatCannotBeReadIsReportedAndHasNoKeys) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "not a regular file"},
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, "not a regular file"},
+        {"an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+        {"far too large",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << serializeTrackFile({{0, 5, keyStep}});
+             std::filesystem::resize_file(path, (16u << 20) + 1);
+         },
+         "16777217 bytes, more than the 16777216 it can be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackFiles files;
+        c.make(files.pathOf("t"));
+        OutputCapture capture;
+        Device device(sync_create_device(files.base().c_str()));
+        const sync_track* track = sync_get_track(device.get(), "t");
+        ASSERT_NE(track, nullptr);
+        EXPECT_EQ(sync_track_value(track, 0.0), 0.0);
+        EXPECT_EQ(capture.err(), "Cannot read track file " + files.pathOf("t") + ": " + c.reason + "\n");
+    }
 }

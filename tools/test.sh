@@ -13,11 +13,26 @@ jobs=$(nproc)
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANEL_SANITIZE=ON
 
-# The track-file reader under libFuzzer for a bounded time, seeded with the stand-in tracks.
+# The readers of outside files under libFuzzer for a bounded time each, seeded with the stand-in
+# files the build made: fuzz TARGET SECONDS [libFuzzer flags and seed folders].
 CC=clang CXX=clang++ bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANEL_FUZZ=ON
-mkdir -p build-fuzz/corpus
-build-fuzz/fuzz/track_keys_fuzz -max_total_time=30 build-fuzz/corpus build/media/tracks >build-fuzz/fuzz.log 2>&1 \
-  || { tail -n 40 build-fuzz/fuzz.log; echo "Fuzzing the track-file reader failed"; exit 1; }
+fuzz() {
+  local target=$1 seconds=$2
+  shift 2
+  mkdir -p "build-fuzz/corpus/$target"
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="build-fuzz/$target-" \
+    "build-fuzz/corpus/$target" "$@" >"build-fuzz/$target.log" 2>&1 \
+    || { tail -n 40 "build-fuzz/$target.log"; echo "Fuzzing with $target failed"; exit 1; }
+}
+fuzz track_keys_fuzz 30 build/media/tracks
+# The pack's first bytes: its block header and the start of the compressed stream.
+mkdir -p build-fuzz/seeds/pack
+head -c 4096 build/media/korrel.qm >build-fuzz/seeds/pack/korrel.qm
+fuzz pack_reader_fuzz 20 -max_len=4096 build-fuzz/seeds/pack
+# The stand-in models; their padding comments past 64 KiB are left off. assimp leaks on files it
+# refuses, so the leak check would only report the library.
+ASAN_OPTIONS=detect_leaks=0 fuzz model_import_fuzz 25 -max_len=65536 \
+  $(find build/media/source -name '*.fbx' -printf '%h\n' | sort -u)
 
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
   set -e

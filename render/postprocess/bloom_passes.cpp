@@ -40,6 +40,11 @@ void levelBlurPass(GLuint framebuffer, GLuint source, unsigned d, std::optional<
 
 }  // namespace
 
+bool bloomDrawsInto(int target, bool brightPass) {
+    return target == bloomTarget || (brightPass && target == brightTarget) ||
+           (target >= firstLevelTarget && target < firstScratchTarget + levelCount);
+}
+
 void bloomBlurPass(int target, int source, int scratch, unsigned int d, std::vector<GLuint> fbos,
                    std::vector<GLuint> rtTextures) {
     levelBlurPass(fbos[target], rtTextures[source], d, std::nullopt);

@@ -9,6 +9,8 @@
 // in target 5 and blurs those. Changes neither iterator.
 void applyBloom(int* bufferIterator, int* textureIterator, std::vector<GLuint> fbos, std::vector<GLuint> rtTextures,
                 bool brightPass);
+// Whether the bloom draws into that target: 4, the levels 6..17 and, with the bright pass, 5.
+bool bloomDrawsInto(int target, bool brightPass);
 // Blurs rtTextures[source] into target at the render size divided by d, through scratch.
 void bloomBlurPass(int target, int source, int scratch, unsigned int d, std::vector<GLuint> fbos,
                    std::vector<GLuint> rtTextures);

@@ -59,6 +59,12 @@ void applyPostEffect(int* bufferIterator, int* textureIterator, PostEffectType t
             ++*textureIterator;
             return;
         case PostEffect::Bloom:
+            // A picture in a target the bloom draws into would be sampled while drawn into.
+            if (bloomDrawsInto(*textureIterator, useBloomBrightPass)) {
+                std::printf("Bloom skipped: it draws into render target %d, which holds the picture\n",
+                            *textureIterator);
+                return;
+            }
             applyBloom(bufferIterator, textureIterator, fbos, rtTextures, useBloomBrightPass);
             *textureIterator = 4;
             *bufferIterator = 4;

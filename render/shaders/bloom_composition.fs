@@ -48,7 +48,8 @@ void main()
     } else {
         color.rgb = mix(color.rgb, bloom, u_bloom_mix);
     }
-    // An unkeyed bright factor of 0 would raise to an infinite power: it counts as 1.
+    // An unkeyed bright factor of 0 would raise to an infinite power: it counts as 1. A channel
+    // below 0 has no power: it is 0 first, or its NaN would spread through the later passes.
     float brightFactor = u_bloom_bright_factor > 0.0 ? u_bloom_bright_factor : 1.0;
-    color.rgb = pow(color.rgb, vec3(1.0 / brightFactor));
+    color.rgb = pow(max(color.rgb, 0.0), vec3(1.0 / brightFactor));
 }

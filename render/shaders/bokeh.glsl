@@ -7,6 +7,9 @@ uniform float u_bokeh_radius;
 
 const int taps = 150;
 const float goldenAngle = 2.39996;
+// The brightest tap whose highlight, 1.8 c^2, still fits a half float (65504): brighter HDR taps
+// would overflow the fifth-power sums to infinity and the result to NaN.
+const float brightestTap = 190.0;
 
 // A spiral gather weighted toward its brightest taps.
 void main()
@@ -21,7 +24,7 @@ void main()
     for (int i = 0; i < taps; ++i) {
         r += 1.0 / r;
         a = turn * a;
-        vec3 c = texture(renderTexture, uv + (r - 1.0) * a).rgb;
+        vec3 c = clamp(texture(renderTexture, uv + (r - 1.0) * a).rgb, -brightestTap, brightestTap);
         c = c * c * 1.8;
         vec3 w = c * c * c * c;
         acc += c * w;

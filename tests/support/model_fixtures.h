@@ -38,20 +38,20 @@ inline void writeModelFixture(const std::string& path, const std::vector<Fixture
     scene->mMaterials = new aiMaterial*[count];
     scene->mRootNode->mChildren = new aiNode*[count];
     for (unsigned i = 0; i < count; ++i) {
-        const FixtureMesh& spec = meshes[i];
+        const FixtureMesh& fixture = meshes[i];
         auto* mesh = new aiMesh;
-        mesh->mName = spec.name;
+        mesh->mName = fixture.name;
         mesh->mMaterialIndex = i;
         mesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
-        mesh->mNumVertices = static_cast<unsigned>(spec.corners.size());
+        mesh->mNumVertices = static_cast<unsigned>(fixture.corners.size());
         mesh->mVertices = new aiVector3D[mesh->mNumVertices];
         mesh->mNormals = new aiVector3D[mesh->mNumVertices];
         mesh->mTextureCoords[0] = new aiVector3D[mesh->mNumVertices];
         mesh->mNumUVComponents[0] = 2;
         for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
-            mesh->mVertices[v] = spec.corners[v];
+            mesh->mVertices[v] = fixture.corners[v];
             mesh->mNormals[v] = {0, 0, 1};
-            mesh->mTextureCoords[0][v] = {spec.corners[v].x, spec.corners[v].y, 0};
+            mesh->mTextureCoords[0][v] = {fixture.corners[v].x, fixture.corners[v].y, 0};
         }
         mesh->mNumFaces = mesh->mNumVertices / 3;
         mesh->mFaces = new aiFace[mesh->mNumFaces];
@@ -62,19 +62,19 @@ inline void writeModelFixture(const std::string& path, const std::vector<Fixture
         scene->mMeshes[i] = mesh;
 
         auto* material = new aiMaterial;
-        const aiString materialName(spec.name + "_material");
+        const aiString materialName(fixture.name + "_material");
         material->AddProperty(&materialName, AI_MATKEY_NAME);
-        if (spec.shininess) material->AddProperty(&*spec.shininess, 1, AI_MATKEY_SHININESS);
-        if (spec.diffuse) material->AddProperty(&*spec.diffuse, 1, AI_MATKEY_COLOR_DIFFUSE);
-        for (const auto& [type, file] : spec.textures) {
+        if (fixture.shininess) material->AddProperty(&*fixture.shininess, 1, AI_MATKEY_SHININESS);
+        if (fixture.diffuse) material->AddProperty(&*fixture.diffuse, 1, AI_MATKEY_COLOR_DIFFUSE);
+        for (const auto& [type, file] : fixture.textures) {
             const aiString name(file);
             material->AddProperty(&name, AI_MATKEY_TEXTURE(type, 0));
         }
         scene->mMaterials[i] = material;
 
-        auto* node = new aiNode(spec.name);
+        auto* node = new aiNode(fixture.name);
         node->mParent = scene->mRootNode;
-        node->mTransformation = spec.transform;
+        node->mTransformation = fixture.transform;
         node->mNumMeshes = 1;
         node->mMeshes = new unsigned[1]{i};
         scene->mRootNode->mChildren[i] = node;

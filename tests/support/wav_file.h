@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-struct WavSpec {
+struct WavFormat {
     int sampleRate = 44100;
     int channels = 2;
 };
 
 inline void writeWavFile(const std::filesystem::path& path, const std::vector<std::int16_t>& interleaved,
-                         WavSpec spec = {}) {
+                         WavFormat format = {}) {
     auto put32 = [](std::ofstream& out, std::uint32_t value) { out.write(reinterpret_cast<const char*>(&value), 4); };
     auto put16 = [](std::ofstream& out, std::uint16_t value) { out.write(reinterpret_cast<const char*>(&value), 2); };
     const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * sizeof(std::int16_t));
@@ -24,10 +24,10 @@ inline void writeWavFile(const std::filesystem::path& path, const std::vector<st
     out.write("WAVEfmt ", 8);
     put32(out, 16);
     put16(out, 1);  // PCM
-    put16(out, static_cast<std::uint16_t>(spec.channels));
-    put32(out, static_cast<std::uint32_t>(spec.sampleRate));
-    put32(out, static_cast<std::uint32_t>(spec.sampleRate * spec.channels * 2));
-    put16(out, static_cast<std::uint16_t>(spec.channels * 2));
+    put16(out, static_cast<std::uint16_t>(format.channels));
+    put32(out, static_cast<std::uint32_t>(format.sampleRate));
+    put32(out, static_cast<std::uint32_t>(format.sampleRate * format.channels * 2));
+    put16(out, static_cast<std::uint16_t>(format.channels * 2));
     put16(out, 16);
     out.write("data", 4);
     put32(out, dataBytes);

@@ -16,7 +16,7 @@ namespace {
 
 enum class Kind { Box, Slab, Cylinder, Cone, Sphere };
 
-struct MeshSpec {
+struct MeshShape {
     std::string name;
     Kind kind;
     std::string textureBase; // images "<base>_d.png", "<base>_s.png", ... of the folder
@@ -28,8 +28,8 @@ struct MeshSpec {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::vector<MeshSpec> vuSceneMeshes() {
-    std::vector<MeshSpec> meshes{{"SpeakerConeMesh", Kind::Cone, "SpeakerCone"}};
+std::vector<MeshShape> vuSceneMeshes() {
+    std::vector<MeshShape> meshes{{"SpeakerConeMesh", Kind::Cone, "SpeakerCone"}};
     for (int meter = 1; meter <= 3; ++meter)
         for (int segment = 1; segment <= 8; ++segment)
             meshes.push_back({"UVMesh0" + std::to_string(meter) + "_0" + std::to_string(segment), Kind::Slab,
@@ -37,8 +37,8 @@ std::vector<MeshSpec> vuSceneMeshes() {
     return meshes;
 }
 
-std::vector<MeshSpec> dancerMeshes() {
-    std::vector<MeshSpec> meshes;
+std::vector<MeshShape> dancerMeshes() {
+    std::vector<MeshShape> meshes;
     for (int i = 1; i <= 9; ++i)
         meshes.push_back({"Mesh" + twoDigits(i), Kind::Cylinder, "TextWhite"});
     for (int i = 1; i <= 3; ++i)
@@ -51,15 +51,15 @@ std::vector<MeshSpec> dancerMeshes() {
     return meshes;
 }
 
-std::vector<MeshSpec> mirrorMeshes() {
-    std::vector<MeshSpec> meshes;
+std::vector<MeshShape> mirrorMeshes() {
+    std::vector<MeshShape> meshes;
     for (int i = 1; i <= 9; ++i)
         meshes.push_back({"Text" + twoDigits(i), Kind::Slab, "text" + twoDigits(i)});
     return meshes;
 }
 
 // The tape body is drawn whole but for its cards, gears and wheels, which sit on and in it.
-std::vector<MeshSpec> tapeMeshes() {
+std::vector<MeshShape> tapeMeshes() {
     return {{"KassettBandMesh", Kind::Box, "tape"},
             {"GP01", Kind::Slab, "TapeGreet01", {0, 0.2f, 0.6f}},
             {"GP02", Kind::Slab, "TapeGreet01", {0, -0.2f, 0.6f}},
@@ -71,8 +71,8 @@ std::vector<MeshSpec> tapeMeshes() {
 }
 
 // The scenes find meshes by these names.
-const std::map<std::string, std::vector<MeshSpec>>& modelTable() {
-    static const std::map<std::string, std::vector<MeshSpec>> table = {
+const std::map<std::string, std::vector<MeshShape>>& modelTable() {
+    static const std::map<std::string, std::vector<MeshShape>> table = {
         {"BrastelText.fbx", {{"TextMesh", Kind::Slab, "brastel"}, {"LightConeMesh", Kind::Cone, "Brastel_cone"}}},
         {"PelkText.fbx",
          {{"VeskTextMesh", Kind::Slab, "pelk"}, {"PelkTextMesh", Kind::Slab, "pelk"}, {"PelkLightMesh", Kind::Cone, "Pelk_cone"}}},
@@ -96,7 +96,7 @@ const std::map<std::string, std::vector<MeshSpec>>& modelTable() {
     return table;
 }
 
-const std::vector<MeshSpec>& meshSpecsFor(const std::string& modelFile) {
+const std::vector<MeshShape>& meshShapesFor(const std::string& modelFile) {
     const auto found = modelTable().find(modelFile);
     if (found == modelTable().end())
         throw std::runtime_error(modelFile + ": not a known model");
@@ -171,30 +171,30 @@ aiMaterial* makeMaterial(const std::string& meshName, const std::string& base, c
     return material.release();
 }
 
-std::unique_ptr<aiScene> buildScene(const std::vector<MeshSpec>& specs, const std::vector<std::string>& folderFiles) {
+std::unique_ptr<aiScene> buildScene(const std::vector<MeshShape>& shapes, const std::vector<std::string>& folderFiles) {
     std::vector<aiMesh*> meshes;
     std::vector<aiMaterial*> materials;
     auto scene = std::make_unique<aiScene>();
-    const auto count = static_cast<unsigned>(specs.size());
+    const auto count = static_cast<unsigned>(shapes.size());
     scene->mRootNode = new aiNode("RootNode");
     scene->mRootNode->mNumChildren = count;
     scene->mRootNode->mChildren = new aiNode*[count];
     for (unsigned i = 0; i < count; ++i) {
-        const auto& spec = specs[i];
+        const MeshShape& meshShape = shapes[i];
         // Placed in the vertices so every node stays at identity.
-        const Shape shape = translated(makeShape(spec.kind), spec.offset);
-        std::vector<std::string> parts{spec.textureBase};
-        if (!spec.secondPartBase.empty())
-            parts.push_back(spec.secondPartBase);
-        auto* node = new aiNode(spec.name);
+        const Shape shape = translated(makeShape(meshShape.kind), meshShape.offset);
+        std::vector<std::string> parts{meshShape.textureBase};
+        if (!meshShape.secondPartBase.empty())
+            parts.push_back(meshShape.secondPartBase);
+        auto* node = new aiNode(meshShape.name);
         node->mParent = scene->mRootNode;
         node->mNumMeshes = static_cast<unsigned>(parts.size());
         node->mMeshes = new unsigned[parts.size()];
         for (std::size_t p = 0; p < parts.size(); ++p) {
             const auto index = static_cast<unsigned>(meshes.size());
             node->mMeshes[p] = index;
-            meshes.push_back(toAiMesh(shape, spec.name, index));
-            materials.push_back(makeMaterial(spec.name + (p ? "_part2" : ""), parts[p], folderFiles));
+            meshes.push_back(toAiMesh(shape, meshShape.name, index));
+            materials.push_back(makeMaterial(meshShape.name + (p ? "_part2" : ""), parts[p], folderFiles));
         }
         scene->mRootNode->mChildren[i] = node;
     }
@@ -218,13 +218,13 @@ std::vector<std::string> standinMeshNames(const std::string& modelFile) {
     const auto found = modelTable().find(modelFile);
     std::vector<std::string> names;
     if (found != modelTable().end())
-        for (const auto& spec : found->second)
-            names.push_back(spec.name);
+        for (const auto& meshShape : found->second)
+            names.push_back(meshShape.name);
     return names;
 }
 
 Bytes makeStandinModel(const ManifestRow& row, const std::vector<std::string>& folderFiles) {
-    const auto scene = buildScene(meshSpecsFor(row.name), folderFiles);
+    const auto scene = buildScene(meshShapesFor(row.name), folderFiles);
     Assimp::Exporter exporter;
     const aiExportDataBlob* blob = exporter.ExportToBlob(scene.get(), "fbxa");
     if (!blob)

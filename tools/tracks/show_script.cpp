@@ -21,7 +21,7 @@ const std::vector<RestingValue>& restingValues() {
     return values;
 }
 
-// Part 12 needs more than 5 s so that its cross-fade pre-render runs: with a 20 s song its
+// part 12 needs more than 5 s so that its cross-fade pre-render runs: with a 20 s song its
 // share of 8 in 25 gives it 6.4 s.
 const std::vector<ScriptedPart>& standinShow() {
     static const std::vector<ScriptedPart> parts{
