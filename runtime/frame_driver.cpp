@@ -17,7 +17,7 @@ void preRender(int part) {
     renderTargetOverride = 0;
 }
 
-// Part 0 blends with part 1, drawn with fixed bloom values.
+// The picture part 0 blends with: part 1, drawn with fixed bloom values.
 void preRenderLaserBalls() {
     const int bloomType = RenderParams.u_bloom_type;
     const float bloomMix = RenderParams.u_bloom_mix;
@@ -31,7 +31,7 @@ void preRenderLaserBalls() {
     RenderParams.u_bloom_bright_factor = brightFactor;
 }
 
-// Part 12 blends with the dancer room at its start, seen from a fixed camera; part 12 itself is
+// The picture part 12 blends with: the dancer room at its start, seen from a fixed camera; part 12 is
 // then drawn from another fixed camera for the rest of the frame.
 void preRenderDancerRoom() {
     const float savedMusicTime = musicTime;
@@ -47,7 +47,7 @@ void preRenderDancerRoom() {
     RenderParams.cameraRotation = glm::vec3(47.0f, 45.0f, 0.0f);
 }
 
-// Part 14's first frame, drawn once at part time 0 and kept in target 18.
+// The first frame of part 14, drawn once at part time 0 and kept in target 18.
 void precalculateSpraycan(BaseDemoScreen* scene) {
     const float savedPartTime = partTime;
     partTime = 0.0f;

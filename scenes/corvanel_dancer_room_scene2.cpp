@@ -52,7 +52,7 @@ void CorvanelDancerRoomScene2::render(std::vector<GLuint> fbos, std::vector<GLui
         overlayBlendPass(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures[mirrorOverlay],
                          std::min(mirrorOverlayMix, 1.0f));
     if (renderTargetOverride != 0) {
-        // Part 12 cross-fades into this picture in the same frame.
+        // In the same frame part 12 cross-fades into this picture.
         copyPicture(passThroughShader, screenQuad, fbos[renderTargetOverride], rtTextures[textureIterator]);
         glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
         return;
