@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <set>
 #include <string>
@@ -22,8 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // In development mode the programs come from "./shaders": a copy of every built-in shader file
-// name, each drawing a grey of its own, firstGrey and up in steps of 1/64.
+// name, each drawing a grey of its own, from firstGrey up over a range of 0.6 in equal steps of
+// more than one 8-bit level.
 void writeShaderFiles(float firstGrey) {
+    const auto files = std::distance(fs::directory_iterator(CORVANEL_SOURCE_DIR "/render/shaders"), fs::directory_iterator());
+    const float step = 0.6f / static_cast<float>(files);
     fs::create_directories("shaders/postprocessors");
     std::ofstream("shaders/screenquad_vtx.glsl")
         << "#version 330 core\nvoid main() {\n"
@@ -33,7 +37,7 @@ void writeShaderFiles(float firstGrey) {
     for (const auto& entry : fs::directory_iterator(CORVANEL_SOURCE_DIR "/render/shaders")) {
         std::ofstream("shaders/postprocessors/" + entry.path().filename().string())
             << "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(vec3("
-            << firstGrey + static_cast<float>(i++) / 64.0f << "), 1.0); }\n";
+            << firstGrey + static_cast<float>(i++) * step << "), 1.0); }\n";
     }
 }
 
@@ -69,13 +73,13 @@ TEST(HotReload, RebuildsTheScenesShadersAndEveryPostProcessingProgramFromTheFile
     usePackedResources = false;
     {
         OutputCapture quiet;
-        writeShaderFiles(0.1f);
+        writeShaderFiles(0.05f);
         loadPostProcessShaders();
     }
     const std::vector<int> first = greysDrawn();
     EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), first.size()) << "each from a file of its own";
 
-    writeShaderFiles(0.4f);
+    writeShaderFiles(0.35f);
     ReloadingScene scene;
     OutputCapture capture;
     scene.hotReload();
