@@ -23,6 +23,8 @@ enum class ImageStyle {
     LensDirt,   // dark ground with soft bright specks
     Empty,      // fully transparent RGBA
     PointCloud, // dark ground with bright letters, for the image point cloud
+    Caption,    // an Overlay with its label in the band low in the picture
+    LightCone,  // a beam's glow: bright at the top, fading down and towards the sides
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);
