@@ -18,17 +18,17 @@ const float ringFrequency = 6.0;
 const float ringSpeed = 2.3;
 const float vignette = 0.6;
 
+vec3 pattern(vec2 uv)
+{
+    vec2 p = (uv - 0.5) * vec2(resolution.x / resolution.y, 1.0);
+    float bands = 0.5 + 0.5 * sin(bandFrequency * (p.x + p.y) - bandSpeed * partTime);
+    float rings = 0.5 + 0.5 * sin(ringFrequency * length(p) - ringSpeed * partTime);
+    return max(mix(deepColour, glowColour, 0.6 * bands + 0.4 * rings) * (1.0 - vignette * length(p)), 0.0);
+}
+
 void main()
 {
     vec2 uv = gl_FragCoord.xy / resolution;
     vec4 overlay = texture(brastel_overlay, uv);
-    if (overlay.a >= minimumAlpha) {
-        FragColor = vec4(overlay.rgb, 1.0);
-        return;
-    }
-    vec2 p = (uv - 0.5) * vec2(resolution.x / resolution.y, 1.0);
-    float bands = 0.5 + 0.5 * sin(bandFrequency * (p.x + p.y) - bandSpeed * partTime);
-    float rings = 0.5 + 0.5 * sin(ringFrequency * length(p) - ringSpeed * partTime);
-    vec3 colour = mix(deepColour, glowColour, 0.6 * bands + 0.4 * rings) * (1.0 - vignette * length(p));
-    FragColor = vec4(max(colour, 0.0), 1.0);
+    FragColor = vec4(overlay.a >= minimumAlpha ? overlay.rgb : pattern(uv), 1.0);
 }

@@ -17,17 +17,17 @@ const float gridCells = 12.0;
 const float scrollSpeed = 0.8;
 const float lineWidth = 0.06;
 
+vec3 pattern(vec2 uv)
+{
+    vec2 cell = uv * vec2(resolution.x / resolution.y, 1.0) * gridCells - vec2(0.0, scrollSpeed * partTime);
+    vec2 edge = abs(fract(cell) - 0.5);
+    float line = smoothstep(0.5 - lineWidth, 0.5, max(edge.x, edge.y));
+    return mix(groundColour, lineColour, line) + glowColour * (1.0 - uv.y) * (1.0 - uv.y);
+}
+
 void main()
 {
     vec2 uv = gl_FragCoord.xy / resolution;
     vec4 overlay = texture(drux_overlay, uv);
-    if (overlay.a >= minimumAlpha) {
-        FragColor = vec4(overlay.rgb, 1.0);
-        return;
-    }
-    vec2 cell = uv * vec2(resolution.x / resolution.y, 1.0) * gridCells - vec2(0.0, scrollSpeed * partTime);
-    vec2 edge = abs(fract(cell) - 0.5);
-    float line = smoothstep(0.5 - lineWidth, 0.5, max(edge.x, edge.y));
-    vec3 colour = mix(groundColour, lineColour, line) + glowColour * (1.0 - uv.y) * (1.0 - uv.y);
-    FragColor = vec4(colour, 1.0);
+    FragColor = vec4(overlay.a >= minimumAlpha ? overlay.rgb : pattern(uv), 1.0);
 }

@@ -23,7 +23,7 @@ const float ringFrequency = 14.0;
 const float ringSpeed = 3.0;
 const float saturation = 1.15;
 
-vec3 background(vec2 uv)
+vec3 pattern(vec2 uv)
 {
     vec2 p = (uv - 0.5) * vec2(resolution.x / resolution.y, 1.0);
     float distance = length(p - ringCentre);
@@ -35,7 +35,7 @@ void main()
 {
     vec2 uv = gl_FragCoord.xy / resolution;
     vec4 overlay = texture(pelk_overlay, uv);
-    vec3 colour = overlay.a >= minimumAlpha ? overlay.rgb : background(uv);
+    vec3 colour = overlay.a >= minimumAlpha ? overlay.rgb : pattern(uv);
 
     vec2 inArea = (uv - secondArea.xy) / (secondArea.zw - secondArea.xy);
     if (all(greaterThanEqual(inArea, vec2(0.0))) && all(lessThanEqual(inArea, vec2(1.0)))) {
