@@ -1,7 +1,7 @@
 #version 410 core
 // Part 3's background: Pelk's overlay artwork wherever it has any alpha; elsewhere warm rings
 // spreading from below the centre with the part time. The second artwork is stretched over the
-// lower right of the screen and mixed in by its alpha where that exceeds 0.1; the result is a
+// upper right of the screen and mixed in by its alpha where that exceeds 0.1; the result is a
 // little more saturated.
 // "pelk_overlay", "farwander_overlay": the two artworks (scene); "partTime", "resolution":
 // common uniforms.
@@ -15,7 +15,7 @@ uniform vec2 resolution;
 const float minimumAlpha = 0.001;
 const float secondMinimumAlpha = 0.1;
 // Left, bottom, right and top of the second artwork, in screen fractions.
-const vec4 secondArea = vec4(0.55, 0.06, 0.95, 0.36);
+const vec4 secondArea = vec4(0.7, 0.62, 0.96, 0.92);
 const vec3 emberColour = vec3(0.14, 0.05, 0.02);
 const vec3 flameColour = vec3(0.55, 0.25, 0.06);
 const vec2 ringCentre = vec2(0.0, -0.35);
