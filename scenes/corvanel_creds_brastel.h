@@ -1,14 +1,10 @@
 #pragma once
-#include <vector>
+// Part 2: Brastel's name assembling under a light cone (the credits family).
+#include "scenes/credits_scene.h"
 
-#include "scenes/base/base_demo_screen.h"
-
-class CorvanelCredsBrastel : public BaseDemoScreen {
+class CorvanelCredsBrastel : public CreditsScene {
 public:
-    void loadShaders(bool reload) override;
-    void init(int) override;
-    void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
-    void bindTextures(std::vector<GLuint> assetTextures) override;
+    CorvanelCredsBrastel();
 };
 
 extern CorvanelCredsBrastel credsBrastelScene;

@@ -1,14 +1,10 @@
 #pragma once
-#include <vector>
+// Part 4: Drux's name assembling under a green light cone (the credits family).
+#include "scenes/credits_scene.h"
 
-#include "scenes/base/base_demo_screen.h"
-
-class CorvanelCredsDrux : public BaseDemoScreen {
+class CorvanelCredsDrux : public CreditsScene {
 public:
-    void loadShaders(bool reload) override;
-    void init(int) override;
-    void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
-    void bindTextures(std::vector<GLuint> assetTextures) override;
+    CorvanelCredsDrux();
 };
 
 extern CorvanelCredsDrux credsDruxScene;

@@ -1,14 +1,10 @@
 #pragma once
-#include <vector>
+// Part 3: two names, Vesk's and Pelk's, assembling under a light cone (the credits family).
+#include "scenes/credits_scene.h"
 
-#include "scenes/base/base_demo_screen.h"
-
-class CorvanelCredsPelk : public BaseDemoScreen {
+class CorvanelCredsPelk : public CreditsScene {
 public:
-    void loadShaders(bool reload) override;
-    void init(int) override;
-    void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
-    void bindTextures(std::vector<GLuint> assetTextures) override;
+    CorvanelCredsPelk();
 };
 
 extern CorvanelCredsPelk credsPelkScene;

@@ -12,6 +12,7 @@
 #include "render/render_targets.h"
 #include "render/screen_quad.h"
 #include "render/shader.h"
+#include "scenes/base/camera_view.h"
 
 namespace {
 constexpr float fieldOfViewDegrees = 45.0f;
@@ -41,15 +42,7 @@ glm::vec3 trackLightPosition(int light) {
 }
 }  // namespace
 
-RayMarchCamera trackCamera() {
-    const glm::vec3 offset = RenderParams.cameraOffset;
-    const glm::vec3 rotation = RenderParams.cameraRotation;
-    glm::mat4 view = glm::translate(glm::mat4(1.0f), offset);
-    view = glm::rotate(view, glm::radians(rotation.x), glm::vec3(1.0f, 0.0f, 0.0f));
-    view = glm::rotate(view, glm::radians(rotation.y), glm::vec3(0.0f, 1.0f, 0.0f));
-    view = glm::rotate(view, glm::radians(rotation.z), glm::vec3(0.0f, 0.0f, 1.0f));
-    return {view, offset};
-}
+RayMarchCamera trackCamera() { return {trackView(), RenderParams.cameraOffset}; }
 
 RayMarchCamera quaternionCamera(QuaternionCamera& camera) {
     const glm::mat4 view = camera.getViewMatrix();

@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class Kind { Box, Slab, Cylinder, Cone, Sphere };
+enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam };
 
 struct MeshShape {
     std::string name;
@@ -24,6 +24,9 @@ struct MeshShape {
     // A second material part of the same mesh, with the images of this base; it imports as
     // a second mesh of the same name.
     std::string secondPartBase{};
+    std::string letters{};     // Letters: the text
+    float size = 1.0f;         // Letters: the letter cell; Beam: the height
+    float turnDegrees = 0.0f;  // about y, before the offset
 };
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -70,13 +73,34 @@ std::vector<MeshShape> tapeMeshes() {
             {"WheelMesh02", Kind::Cylinder, "tape", {0.3f, 0, 0.55f}}};
 }
 
+// The credits' names and light cones, laid out so that each scene's model matrix shows the name
+// across the middle of the picture (camera 2.5 in front) under a cone of light from above.
+// Part 2 draws its meshes nearly as they are (turned by 1 degree).
+std::vector<MeshShape> brastelMeshes() {
+    return {{"TextMesh", Kind::Letters, "brastel", {}, {}, "BRASTEL", 0.063f},
+            {"LightConeMesh", Kind::Beam, "Brastel_cone", {0, 0.45f, 0.1f}, {}, {}, 1.6f}};
+}
+
+// Part 3 turns its texts about 180 degrees and scales them by about 0.4: they face -z here, Vesk
+// above Pelk; the cone is drawn with Pelk's matrix.
+std::vector<MeshShape> pelkMeshes() {
+    return {{"VeskTextMesh", Kind::Letters, "pelk", {0.375f, 0.9f, 0}, {}, "VESK", 0.15f, 180.0f},
+            {"PelkTextMesh", Kind::Letters, "pelk", {0.63f, -0.6f, 0}, {}, "PELK", 0.15f, 180.0f},
+            {"PelkLightMesh", Kind::Beam, "Pelk_cone", {0.63f, 0.75f, -0.25f}, {}, {}, 4.9f}};
+}
+
+// Part 4 moves its meshes by (0.2, 0.28, 0) and scales them by 0.759.
+std::vector<MeshShape> druxMeshes() {
+    return {{"TextMesh", Kind::Letters, "TextDrux", {-0.264f, -0.369f, 0}, {}, "DRUX", 0.12f},
+            {"LightConeMesh", Kind::Beam, "Drux_cone", {-0.264f, 0.19f, 0.13f}, {}, {}, 2.17f}};
+}
+
 // The scenes find meshes by these names.
 const std::map<std::string, std::vector<MeshShape>>& modelTable() {
     static const std::map<std::string, std::vector<MeshShape>> table = {
-        {"BrastelText.fbx", {{"TextMesh", Kind::Slab, "brastel"}, {"LightConeMesh", Kind::Cone, "Brastel_cone"}}},
-        {"PelkText.fbx",
-         {{"VeskTextMesh", Kind::Slab, "pelk"}, {"PelkTextMesh", Kind::Slab, "pelk"}, {"PelkLightMesh", Kind::Cone, "Pelk_cone"}}},
-        {"DruxText.fbx", {{"TextMesh", Kind::Slab, "TextDrux"}, {"LightConeMesh", Kind::Cone, "Drux_cone"}}},
+        {"BrastelText.fbx", brastelMeshes()},
+        {"PelkText.fbx", pelkMeshes()},
+        {"DruxText.fbx", druxMeshes()},
         {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic", {0, 0.8f, 0}}, {"Mesh", Kind::Cylinder, "Mic"}}},
         {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Cone, "Speaker", {0, 0, 0.6f}}}},
         {"VU_Scene.fbx", vuSceneMeshes()},
@@ -103,13 +127,15 @@ const std::vector<MeshShape>& meshShapesFor(const std::string& modelFile) {
     return found->second;
 }
 
-Shape makeShape(Kind kind) {
-    switch (kind) {
+Shape makeShape(const MeshShape& shape) {
+    switch (shape.kind) {
     case Kind::Box: return makeBox({1.0f, 1.0f, 1.0f});
     case Kind::Slab: return makeBox({2.0f, 0.6f, 0.2f});
     case Kind::Cylinder: return makeCylinder(0.5f, 0.5f, 1.0f, 24);
     case Kind::Cone: return makeCylinder(0.6f, 0.05f, 1.5f, 24);
     case Kind::Sphere: return makeSphere(0.6f, 12, 24);
+    case Kind::Letters: return makeBlockText(shape.letters, shape.size, 2.0f * shape.size);
+    case Kind::Beam: return makeCylinder(0.55f * shape.size, 0.025f * shape.size, shape.size, 32);
     }
     return {};
 }
@@ -182,7 +208,7 @@ std::unique_ptr<aiScene> buildScene(const std::vector<MeshShape>& shapes, const 
     for (unsigned i = 0; i < count; ++i) {
         const MeshShape& meshShape = shapes[i];
         // Placed in the vertices so every node stays at identity.
-        const Shape shape = translated(makeShape(meshShape.kind), meshShape.offset);
+        const Shape shape = translated(turned(makeShape(meshShape), meshShape.turnDegrees), meshShape.offset);
         std::vector<std::string> parts{meshShape.textureBase};
         if (!meshShape.secondPartBase.empty())
             parts.push_back(meshShape.secondPartBase);

@@ -147,10 +147,10 @@ public:
             for (int x = r.x0; x < r.x1; ++x)
                 set(x, y, c, alpha);
     }
-    // A shadowed label across the middle of the picture.
-    void label(const std::string& text, Rgb colour, Rgb shadow) {
+    // A shadowed label across the picture, by default across the middle.
+    void label(const std::string& text, Rgb colour, Rgb shadow, float top = 0.3f, float height = 0.4f) {
         const float w = picture_.width, h = picture_.height;
-        const auto rects = textRects(text, w * 0.1f, h * 0.3f, w * 0.8f, h * 0.4f);
+        const auto rects = textRects(text, w * 0.1f, h * top, w * 0.8f, h * height);
         const int offset = std::max(1, picture_.width / 200);
         for (auto r : rects)
             fill({r.x0 + offset, r.y0 + offset, r.x1 + offset, r.y1 + offset}, shadow);
@@ -211,7 +211,8 @@ Picture paintColour(const std::string& name, int width, int height, bool grey) {
     return canvas.take();
 }
 
-Picture paintOverlay(const std::string& name, int width, int height) {
+// The label's box runs from labelTop down by labelHeight (fractions of the height).
+Picture paintOverlay(const std::string& name, int width, int height, float labelTop = 0.3f, float labelHeight = 0.4f) {
     const auto hash = nameHash(name);
     const auto palette = paletteFor(hash);
     Canvas canvas(width, height, 4);
@@ -221,7 +222,22 @@ Picture paintOverlay(const std::string& name, int width, int height) {
         return Shade{palette.top, inBand ? u * 0.85f * pattern(hash, u, v) : 0.0f};
     });
     canvas.frame(palette.accent);
-    canvas.label(labelFor(name), {1, 1, 1}, palette.bottom);
+    canvas.label(labelFor(name), {1, 1, 1}, palette.bottom, labelTop, labelHeight);
+    return canvas.take();
+}
+
+// Mapped around a cone (u around it, the top row at its tip): the glow fades from the tip down
+// and towards the edges seen side-on (u = 0 and 0.5). Its falloff is strongest in red, in green
+// for part 4, whose cone takes its alpha from green.
+Picture paintLightCone(const std::string& name, int width, int height) {
+    const bool green = lowerCase(name).find("drux") != std::string::npos;
+    const Rgb tint = green ? Rgb{0.55f, 1.0f, 0.8f} : Rgb{1.0f, 0.8f, 0.55f};
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const float along = std::pow(1.0f - v, 1.3f);
+        const float across = std::pow(std::fabs(std::sin(twoPi * u)), 0.7f);
+        return Shade{scaled(tint, along * across), 1.0f};
+    });
     return canvas.take();
 }
 
@@ -373,6 +389,10 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::Lettering;
     if (name == "balls_wheel")
         return ImageStyle::Wheel;
+    if (name == "brastel_overlay" || name == "pelk_overlay" || name == "drux_overlay")
+        return ImageStyle::Caption;
+    if (endsWith(name, "_cone"))
+        return ImageStyle::LightCone;
     // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
     static const std::array<const char*, 10> overlayWords = {"overlay", "logo", "text", "greet", "wing",
                                                              "element", "wheel", "poses", "-all", "credits_pelk"};
@@ -399,6 +419,9 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::PointCloud: return paintPointCloud(width, height);
     case ImageStyle::Lettering: return paintLettering(fileName, width, height);
     case ImageStyle::Wheel: return paintWheel(width, height);
+    // A credits overlay leaves the middle of the picture to the name drawn over it.
+    case ImageStyle::Caption: return paintOverlay(fileName, width, height, 0.74f, 0.12f);
+    case ImageStyle::LightCone: return paintLightCone(fileName, width, height);
     }
     return {};
 }

@@ -25,6 +25,8 @@ enum class ImageStyle {
     PointCloud, // dark ground with bright letters, for the image point cloud
     Lettering,  // RGBA: opaque lettering with a half-transparent shadow on a clear ground
     Wheel,      // RGBA: a round wheel, opaque rim and hub, half-transparent spokes, clear around it
+    Caption,    // an Overlay with its label in the band low in the picture
+    LightCone,  // a beam's glow: bright at the top, fading down and towards the sides
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

@@ -1,6 +1,10 @@
 #include "shapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -33,6 +37,38 @@ void addCap(Shape& s, float radius, float y, float facing, int segments) {
         else
             s.triangles.push_back({centre, a, b});
     }
+}
+
+// The letters of the credited names, rows top to bottom, "#" lit.
+const std::map<char, std::array<const char*, 7>>& letterGrids() {
+    static const std::map<char, std::array<const char*, 7>> grids = {
+        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+        {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+        {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    };
+    return grids;
+}
+
+bool letterCellLit(char letter, int column, int row) {
+    const auto found = letterGrids().find(letter);
+    return found != letterGrids().end() && found->second[row][column] == '#';
+}
+
+void append(Shape& to, const Shape& from) {
+    const auto first = static_cast<unsigned>(to.vertices.size());
+    to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (const auto& t : from.triangles)
+        to.triangles.push_back({first + t[0], first + t[1], first + t[2]});
 }
 
 } // namespace
@@ -95,4 +131,35 @@ Shape translated(Shape shape, glm::vec3 offset) {
     for (auto& v : shape.vertices)
         v.position += offset;
     return shape;
+}
+
+Shape turned(Shape shape, float degrees) {
+    const glm::mat3 turn(glm::rotate(glm::mat4(1.0f), glm::radians(degrees), glm::vec3(0, 1, 0)));
+    for (auto& v : shape.vertices) {
+        v.position = turn * v.position;
+        v.normal = turn * v.normal;
+    }
+    return shape;
+}
+
+Shape makeBlockText(const std::string& text, float cell, float depth) {
+    constexpr int letterColumns = 5, letterRows = 7;
+    const int columns = std::max(1, static_cast<int>(text.size()) * (letterColumns + 1) - 1);
+    const float width = columns * cell, height = letterRows * cell;
+    Shape s;
+    for (int column = 0; column < columns; ++column) {
+        const char letter = text[static_cast<std::size_t>(column / (letterColumns + 1))];
+        const int letterColumn = column % (letterColumns + 1);
+        for (int row = 0; row < letterRows; ++row) {
+            if (letterColumn == letterColumns || !letterCellLit(letter, letterColumn, row))
+                continue;
+            const glm::vec3 centre{(column + 0.5f) * cell - width / 2, height / 2 - (row + 0.5f) * cell, 0.0f};
+            append(s, translated(makeBox({cell, cell, depth}), centre));
+        }
+    }
+    // The top strip of a stand-in texture holds its pattern but not its label (which the flip on
+    // loading puts at texture v 0.3 to 0.7).
+    for (auto& v : s.vertices)
+        v.uv = {0.05f + 0.9f * (v.position.x / width + 0.5f), 0.75f + 0.2f * (v.position.y / height + 0.5f)};
+    return s;
 }

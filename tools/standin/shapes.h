@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,3 +24,11 @@ Shape makeCylinder(float bottomRadius, float topRadius, float height, int segmen
 Shape makeSphere(float radius, int rings, int segments);
 // Moves every vertex by `offset`.
 Shape translated(Shape shape, glm::vec3 offset);
+// Turns the shape about the y axis by `degrees`, normals with it.
+Shape turned(Shape shape, float degrees);
+// Block capitals facing +z and centred on the origin: one cube of edge `cell` per lit cell of a
+// 5 x 7 letter grid, `depth` deep, a blank column between letters. The cubes come column by
+// column from left to right (each column top to bottom), so the triangle order is the reading
+// order. Texture coordinates map the text's front onto the texture's top strip. Letters outside
+// the grid's alphabet are blank.
+Shape makeBlockText(const std::string& text, float cell, float depth);

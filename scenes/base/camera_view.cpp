@@ -1,0 +1,21 @@
+#include "scenes/base/camera_view.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "render/render_params.h"
+
+namespace {
+constexpr float fallbackFieldOfView = 45.0f;
+}  // namespace
+
+glm::mat4 cameraView(glm::vec3 offset, glm::vec3 rotationDegrees) {
+    glm::mat4 view = glm::translate(glm::mat4(1.0f), offset);
+    view = glm::rotate(view, glm::radians(rotationDegrees.x), glm::vec3(1.0f, 0.0f, 0.0f));
+    view = glm::rotate(view, glm::radians(rotationDegrees.y), glm::vec3(0.0f, 1.0f, 0.0f));
+    view = glm::rotate(view, glm::radians(rotationDegrees.z), glm::vec3(0.0f, 0.0f, 1.0f));
+    return view;
+}
+
+glm::mat4 trackView() { return cameraView(RenderParams.cameraOffset, RenderParams.cameraRotation); }
+
+float usableFieldOfView(float degrees) { return degrees > 0.0f && degrees < 180.0f ? degrees : fallbackFieldOfView; }
