@@ -31,20 +31,15 @@ Vertex8 vertexAt(const float* data, int i) {
 
 // A program showing the texture coordinate of attribute 1 as red and green.
 GLuint uvProgram() {
-    GLuint program = glCreateProgram();
-    GLuint vs = compile(GL_VERTEX_SHADER, R"(#version 450 core
+    return linkProgram(R"(#version 450 core
         layout(location = 0) in vec3 position;
         layout(location = 1) in vec2 uv;
         out vec2 texCoord;
-        void main() { texCoord = uv; gl_Position = vec4(position, 1.0); })");
-    GLuint fs = compile(GL_FRAGMENT_SHADER, R"(#version 450 core
+        void main() { texCoord = uv; gl_Position = vec4(position, 1.0); })",
+                       R"(#version 450 core
         in vec2 texCoord;
         out vec4 colour;
         void main() { colour = vec4(texCoord, 1.0, 1.0); })");
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    return program;
 }
 }  // namespace
 
