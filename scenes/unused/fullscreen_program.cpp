@@ -108,11 +108,12 @@ bool FullscreenProgram::initQuad() {
 }
 
 bool FullscreenProgram::render(const float* spectrum, float t, bool rebuild) {
+    // Without a quad the program did not link: using it would only raise GL errors.
+    if (vao == 0) return true;
     glUseProgram(program);
     glUniform1fv(glGetUniformLocation(program, "fft"), spectrumSize, spectrum);
     glUniform1f(glGetUniformLocation(program, "time"), t);
     glUniform2f(glGetUniformLocation(program, "resolution"), static_cast<float>(width), static_cast<float>(height));
-    if (vao == 0) return true;
     // One buffer for every rebuild: the quad is rewritten in place.
     if (rebuild) uploadSquare(vbo, static_cast<float>(0.5 + 0.35 * std::sin(0.5 * t * pi)));
     glBindVertexArray(vao);

@@ -18,7 +18,7 @@ public:
     // The full-screen quad; false when the program has no "LVertexPos2D" input (it did not link).
     bool initQuad();
     // Draws the quad with "fft" (512 values), "time" and "resolution". With rebuild set, the quad
-    // first shrinks to +-(0.5 + 0.35 sin(t pi / 2)) in the same buffer. Nothing is drawn before
+    // first shrinks to +-(0.5 + 0.35 sin(t pi / 2)) in the same buffer. Does nothing before
     // initQuad succeeded. Always true.
     bool render(const float* spectrum, float t, bool rebuild);
     // "texChannel0", "texChannel1", ... of the program = 0, 1, ...: one per entry; binds nothing.
