@@ -91,6 +91,7 @@ void BatchedTileGrid::draw(Shader* shader, float t) {
         glm::perspective(glm::radians(45.0f),
                          static_cast<float>(RenderParams.windowWidth) / static_cast<float>(RenderParams.windowHeight),
                          1.0f, 100.0f);
+    // The grid two units in front of the eye, raised by about half a unit.
     const glm::mat4 mvp = projection * glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.491f, -1.965f));
     glBindVertexArray(vao);
     update(t);
