@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <span>
 
 #include "assets/printable_text.h"
 #include "render/shader.h"
@@ -49,25 +50,25 @@ void Mesh::uploadBuffers() {
     glBindVertexArray(0);
 }
 
-void Mesh::bindTextures(Shader* shader) {
-    if (texturesBound) return;
-    struct Kind {
-        const char* type;
-        TextureSlot* slot;
-        int counter;
-    };
-    Kind kinds[] = {{"texture_diffuse", &diffuse, 0},
-                    {"texture_specular", &specular, 0},
-                    {"texture_normal", &normal, 0},
-                    {"texture_emissive", &emissive, 0},
-                    {"texture_lightmap", &lightmap, 0}};
-    for (Kind& kind : kinds) kind.slot->has = false;
+namespace {
+// One texture type a binding recognises: the slot it fills and how many of it came so far.
+struct TextureKind {
+    const char* type;
+    TextureSlot* slot;
+    int counter = 0;
+};
+
+// Binds texture i of the list to unit i and sets the sampler named by its type and, for a
+// recognised type, its running number ("texture_diffuse1"); an unrecognised type gets its bare
+// name. Each recognised texture takes over its kind's slot.
+void bindTextureList(const std::vector<Texture>& textures, Shader* shader, std::span<TextureKind> kinds) {
+    for (TextureKind& kind : kinds) kind.slot->has = false;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const Texture& texture = textures[i];
         const int unit = static_cast<int>(i);
         glActiveTexture(GL_TEXTURE0 + unit);
         std::string number;
-        for (Kind& kind : kinds) {
+        for (TextureKind& kind : kinds) {
             if (texture.type != kind.type) continue;
             *kind.slot = {true, unit, texture.id};
             number = std::to_string(++kind.counter);
@@ -75,6 +76,32 @@ void Mesh::bindTextures(Shader* shader) {
         glUniform1i(glGetUniformLocation(shader->program, (texture.type + number).c_str()), unit);
         glBindTexture(GL_TEXTURE_2D, texture.id);
     }
+}
+
+struct SlotSampler {
+    const TextureSlot* slot;
+    const char* sampler;
+};
+
+// Binds each filled slot's texture to its unit again and points the sampler there.
+void bindSlots(Shader* shader, std::span<const SlotSampler> slots) {
+    for (const auto& [slot, sampler] : slots) {
+        if (!slot->has) continue;
+        glActiveTexture(GL_TEXTURE0 + slot->unit);
+        glBindTexture(GL_TEXTURE_2D, slot->id);
+        shader->setInt(sampler, slot->unit);
+    }
+}
+}  // namespace
+
+void Mesh::bindTextures(Shader* shader) {
+    if (texturesBound) return;
+    TextureKind kinds[] = {{"texture_diffuse", &diffuse},
+                           {"texture_specular", &specular},
+                           {"texture_normal", &normal},
+                           {"texture_emissive", &emissive},
+                           {"texture_lightmap", &lightmap}};
+    bindTextureList(textures, shader, kinds);
     shader->setBool("material.has_specular", kinds[1].counter > 0);
     shader->setBool("material.has_normal", kinds[2].counter > 0);
     shader->setBool("material.has_emissive", kinds[3].counter > 0);
@@ -83,24 +110,56 @@ void Mesh::bindTextures(Shader* shader) {
 
 void Mesh::draw(Shader* shader, int count) {
     bindTextures(shader);
-    shader->setFloat("material.shininess", material.shininess);
-    shader->setVec3("material.diffuse_color", material.diffuse_color);
-    shader->setBool("material.is_solid", material.is_solid);
+    setMaterialUniforms(shader);
     shader->setBool("material.has_specular", specular.has);
     shader->setBool("material.has_normal", normal.has);
     shader->setBool("material.has_emissive", emissive.has);
     shader->setBool("material.has_ao", lightmap.has);
-    const std::pair<const TextureSlot*, const char*> slots[] = {{&diffuse, "texture_diffuse1"},
-                                                                {&specular, "texture_specular1"},
-                                                                {&normal, "texture_normal1"},
-                                                                {&emissive, "texture_emissive1"},
-                                                                {&lightmap, "texture_lightmap1"}};
-    for (const auto& [slot, sampler] : slots) {
-        if (!slot->has) continue;
-        glActiveTexture(GL_TEXTURE0 + slot->unit);
-        glBindTexture(GL_TEXTURE_2D, slot->id);
-        shader->setInt(sampler, slot->unit);
-    }
+    const SlotSampler slots[] = {{&diffuse, "texture_diffuse1"},
+                                 {&specular, "texture_specular1"},
+                                 {&normal, "texture_normal1"},
+                                 {&emissive, "texture_emissive1"},
+                                 {&lightmap, "texture_lightmap1"}};
+    bindSlots(shader, slots);
+    drawIndices(count);
+}
+
+void Mesh::bindTexturesPbr(Shader* shader) {
+    if (texturesBound) return;
+    TextureKind kinds[] = {{"texture_diffuse", &diffuse},     {"texture_metallic", &metallic},
+                           {"texture_normal", &normal},       {"texture_roughness", &roughness},
+                           {"texture_lightmap", &lightmap},   {"texture_height", &height}};
+    bindTextureList(textures, shader, kinds);
+    shader->setBool("material.has_normal", kinds[2].counter > 0);
+    shader->setBool("material.has_metallic", kinds[1].counter > 0);
+    shader->setBool("material.has_roughness", kinds[3].counter > 0);
+    shader->setBool("material.has_ao", kinds[4].counter > 0);
+    shader->setBool("material.has_heightmap", kinds[5].counter > 0);
+}
+
+void Mesh::drawPbr(Shader* shader, int count) {
+    bindTexturesPbr(shader);
+    setMaterialUniforms(shader);
+    shader->setBool("material.has_normal", normal.has);
+    shader->setBool("material.has_metallic", metallic.has);
+    shader->setBool("material.has_roughness", roughness.has);
+    shader->setBool("material.has_ao", lightmap.has);
+    shader->setBool("material.has_heightmap", height.has);
+    // The height map is announced twice: "texture_height1" by the binding, "texture_heightmap1" here.
+    const SlotSampler slots[] = {{&diffuse, "texture_diffuse1"},     {&normal, "texture_normal1"},
+                                 {&metallic, "texture_metallic1"},   {&roughness, "texture_roughness1"},
+                                 {&lightmap, "texture_lightmap1"},   {&height, "texture_heightmap1"}};
+    bindSlots(shader, slots);
+    drawIndices(count);
+}
+
+void Mesh::setMaterialUniforms(Shader* shader) {
+    shader->setFloat("material.shininess", material.shininess);
+    shader->setVec3("material.diffuse_color", material.diffuse_color);
+    shader->setBool("material.is_solid", material.is_solid);
+}
+
+void Mesh::drawIndices(int count) {
     glBindVertexArray(VAO);
     // Reading past the index buffer is never asked for: a count beyond it draws the whole mesh.
     const auto total = static_cast<GLsizei>(indices.size());

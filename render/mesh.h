@@ -52,6 +52,13 @@ public:
     // Draws count indices from the start (all for 0, never more than the mesh holds) with the
     // shader already in use.
     void draw(Shader* shader, int count);
+    // The physically based set: once per mesh binds its textures to units 0, 1, ... and fills the
+    // diffuse, metallic, normal, roughness, lightmap and height slots; sets the samplers and the
+    // "material.has_" flags of that set (specular and emissive stay untouched).
+    void bindTexturesPbr(Shader* shader);
+    // As draw, with the physically based set; the height map reaches the program as
+    // "texture_height1" and "texture_heightmap1".
+    void drawPbr(Shader* shader, int count);
     void print();
 
     std::vector<Vertex> vertices;
@@ -66,4 +73,10 @@ public:
     bool pbr = false;
     GLuint VBO = 0;
     GLuint EBO = 0;
+
+private:
+    void setMaterialUniforms(Shader* shader);
+    // count indices from the start (all for 0, never more than the mesh holds); marks the
+    // textures bound.
+    void drawIndices(int count);
 };

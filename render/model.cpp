@@ -229,6 +229,10 @@ void Model::draw(Shader* shader) {
     for (Mesh& mesh : meshes) mesh.draw(shader, 0);
 }
 
+void Model::drawPbr(Shader* shader) {
+    for (Mesh& mesh : meshes) mesh.drawPbr(shader, 0);
+}
+
 Mesh* Model::getMeshByName(std::string name) {
     for (Mesh& mesh : meshes) {
         if (mesh.name == name) return &mesh;

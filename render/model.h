@@ -46,6 +46,8 @@ public:
     static std::string textureFileName(const std::string& pathInFile);
 
     void draw(Shader* shader);
+    // Every mesh with its physically based texture set, in mesh order.
+    void drawPbr(Shader* shader);
     // The first mesh of that name, or null (reported once per name).
     Mesh* getMeshByName(std::string name);
     void drawNamed(Shader* shader, std::vector<std::string> names);

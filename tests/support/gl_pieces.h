@@ -20,3 +20,16 @@ inline GLuint compile(GLenum stage, const char* source) {
     glCompileShader(shader);
     return shader;
 }
+
+// A program linked from the two sources; its stages are deleted again.
+inline GLuint linkProgram(const char* vertexSource, const char* fragmentSource) {
+    GLuint program = glCreateProgram();
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return program;
+}
