@@ -23,6 +23,8 @@ enum class ImageStyle {
     LensDirt,   // dark ground with soft bright specks
     Empty,      // fully transparent RGBA
     PointCloud, // dark ground with bright letters, for the image point cloud
+    TextBands,  // RGBA: lines of white text at the heights of part 8's text bands
+    GraffitiFrame, // RGBA: sprayed paint round a clear window
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);
