@@ -65,26 +65,27 @@ Shard tryTriangle(Shard shard, vec2 a, vec2 b, vec2 c, vec2 id, vec2 p)
     return Shard(true, hash3(id * 1.37 + 11.0), (a + b + c) / 3.0, wire);
 }
 
-// The shard under the pixel: a corner may stray into a neighbouring cell, so the cells around
-// the pixel's own are searched too.
+Shard tryCell(Shard shard, vec2 cell, vec2 p)
+{
+    vec2 c00 = corner(cell), c10 = corner(cell + vec2(1.0, 0.0));
+    vec2 c01 = corner(cell + vec2(0.0, 1.0)), c11 = corner(cell + vec2(1.0, 1.0));
+    if (hash3(cell + 0.5).z < 0.5) {
+        shard = tryTriangle(shard, c00, c10, c11, cell * 2.0, p);
+        return tryTriangle(shard, c00, c11, c01, cell * 2.0 + 1.0, p);
+    }
+    shard = tryTriangle(shard, c00, c10, c01, cell * 2.0, p);
+    return tryTriangle(shard, c10, c11, c01, cell * 2.0 + 1.0, p);
+}
+
+// The shard under the pixel: mostly one of its own cell's two triangles, but near the cell's
+// edges a corner may have strayed, so then the cells around it are searched too.
 Shard findShard(vec2 p)
 {
     vec2 home = floor(p / resolution * cellsAcross);
-    Shard shard = Shard(false, vec3(0.5), p, 0.0);
-    for (int j = -1; j <= 1; ++j) {
-        for (int i = -1; i <= 1; ++i) {
-            vec2 cell = home + vec2(i, j);
-            vec2 c00 = corner(cell), c10 = corner(cell + vec2(1, 0));
-            vec2 c01 = corner(cell + vec2(0, 1)), c11 = corner(cell + vec2(1, 1));
-            if (hash3(cell + 0.5).z < 0.5) {
-                shard = tryTriangle(shard, c00, c10, c11, cell * 2.0, p);
-                shard = tryTriangle(shard, c00, c11, c01, cell * 2.0 + 1.0, p);
-            } else {
-                shard = tryTriangle(shard, c00, c10, c01, cell * 2.0, p);
-                shard = tryTriangle(shard, c10, c11, c01, cell * 2.0 + 1.0, p);
-            }
-        }
-    }
+    Shard shard = tryCell(Shard(false, vec3(0.5), p, 0.0), home, p);
+    for (int j = -1; j <= 1 && !shard.found; ++j)
+        for (int i = -1; i <= 1 && !shard.found; ++i)
+            if (i != 0 || j != 0) shard = tryCell(shard, home + vec2(i, j), p);
     return shard;
 }
 
@@ -92,6 +93,10 @@ void main()
 {
     vec2 uv = gl_FragCoord.xy / resolution;
     vec4 picture = texture(renderTexture, uv);
+    if (crash_amount <= 0.0) {
+        FragColor = picture;
+        return;
+    }
 
     Shard shard = findShard(gl_FragCoord.xy);
     vec3 seed = shard.seed;
