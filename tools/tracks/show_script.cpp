@@ -63,7 +63,7 @@ const std::vector<ScriptedPart>& standinShow() {
                          {"spraycan:spraycan_a4", 1, 1}}},
         {"monitor", 1, {{"monitor:monitor_matrix", 1, 1}, {"monitor:monitor_row1_ang", 0, 45}}},
         {"korrel intro", 1, {{"bloom:bloom_type", 2, 2}, {"bloom:bloom_mp_mix", 0.6f, 0.6f}}},
-        {"c64", 1, {{"fadetoblack", 0, 1}, {"camera:cam.z", -16, -16}}},
+        {"c64", 1, {{"fadetoblack", 0, 0.45f}, {"camera:cam.z", -16, -16}}},
     };
     return parts;
 }
