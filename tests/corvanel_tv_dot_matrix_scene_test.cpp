@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "render/render_params.h"
@@ -225,5 +226,38 @@ TEST(CorvanelTVDotMatrixScene, DrawsEveryTrackSettingToAFinitePicture) {
         show.screenshot(show.window(), folder, "standin_" + std::to_string(static_cast<int>(fraction * 10)));
         EXPECT_TRUE(show.glErrors().empty());
         EXPECT_TRUE(show.window().allFinite());
+    }
+}
+
+// The skull picture, built by this part and drawn by part 9: "mix_factor" 1 shows only the
+// graffiti picture, 0 none of it, and "texts_yoffset" picks the atlas line shown in the text band.
+TEST_F(DotMatrixPrograms, SkullPictureMixesInTheGraffitiAndPicksItsTextLine) {
+    constexpr int width = 64, height = 100;
+    EffectPass pass(width, height);
+    const vec4 graffiti(0.9f, 0.6f, 0.1f, 1.0f);
+    RgbaPicture atlas(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) atlas.setTexel(x, y, vec4(float(y / 10) / 10.0f, 0.5f, 1.0f, 1.0f));
+    const GLuint clear = pass.addTexture(flat(width, height, vec4(0.0f)));
+    std::map<std::string, GLuint> samplers{
+        {"texChannel0", clear},  {"texChannel2", clear},   {"logo_texture", clear},
+        {"fbm_texture", clear},  {"sound_texture", clear}, {"sound_texture_waveform", clear},
+        {"texts_texture", pass.addTexture(atlas)}, {"mix_texture", pass.addTexture(flat(width, height, graffiti))}};
+    auto run = [&](float mixFactor, float textLine) {
+        return pass.run("corvanel_skull.fs", samplers, [&](Shader& s) {
+            s.setFloat("mix_factor", mixFactor);
+            s.setFloat("texts_yoffset", textLine);
+        });
+    };
+    const RgbaPicture graffitiOnly = run(1.0f, 0.5f);
+    for (int y = 0; y < height; y += 7) EXPECT_TRUE(near(graffitiOnly.texel(9, y), graffiti)) << "row " << y;
+
+    // The text band lies 0.06 to 0.2 of the height up; there the atlas line starting at the
+    // offset shows, whose red is the offset itself.
+    for (float line : {0.1f, 0.7f}) {
+        SCOPED_TRACE(testing::Message() << "texts_yoffset " << line);
+        const RgbaPicture picture = run(0.0f, line);
+        EXPECT_NEAR(picture.texel(9, 8).r, line, 0.02f);
+        EXPECT_LT(picture.texel(9, 80).r, 0.1f);
     }
 }
