@@ -162,13 +162,7 @@ std::vector<unsigned char> TextureLoader::loadImageBytes(std::string path, int* 
     DecodedImage image = decodeImageFile(path, DecodeChannels::Rgba);
     *width = image.width;
     *height = image.height;
-    std::vector<unsigned char> bytes;
-    bytes.reserve(static_cast<size_t>(image.width) * image.height * 4);
-    for (int i = 0; i < image.height; ++i) {
-        for (int j = 0; j < image.width; ++j) {
-            const unsigned char* pixel = image.data.get() + (static_cast<size_t>(j) * image.height + i) * 4;
-            bytes.insert(bytes.end(), pixel, pixel + 4);
-        }
-    }
-    return bytes;
+    if (!image) return {};
+    const unsigned char* bytes = image.data.get();
+    return std::vector<unsigned char>(bytes, bytes + static_cast<size_t>(image.width) * image.height * 4);
 }

@@ -47,9 +47,8 @@ public:
                                bool repeat, bool mipmap);
     // The packed image with the file's own channel count; empty when it cannot be had.
     DecodedImage loadImageFromPack(std::string packPath, std::string resname, bool flipY);
-    // RGBA bytes of a plain image file, unflipped. Element i * width + j of the list is decoded
-    // pixel j * height + i (a square image comes out mirrored about its diagonal, as the point
-    // clouds expect). Width and height are 0 and the list empty when it does not decode.
+    // RGBA bytes of a plain image file, unflipped, row by row from the top: pixel (x, y) is
+    // element y * width + x. Width and height are 0 and the list empty when it does not decode.
     std::vector<unsigned char> loadImageBytes(std::string path, int* width, int* height);
 
 private:

@@ -1,17 +1,46 @@
 #include "scenes/corvanel_tv_dot_matrix_scene.h"
 
+#include "render/postprocess/post_pass.h"
 #include "render/postprocess/post_processing.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
+#include "render/shader.h"
+#include "scenes/base/ray_march_pass.h"
 #include "scenes/base/scene_chain.h"
-#include "scenes/placeholder_picture.h"
+#include "scenes/base/scene_pass.h"
+#include "scenes/base/track_choice.h"
 
 namespace {
 const std::vector<int> texturesToBind{35, 37, 11, 5, 6, 7, 42, 65};
+constexpr int testCardText = 40;
+constexpr int skullOverlay = 5;
+constexpr int demoImage = 6;
+constexpr int skullWing = 7;
+constexpr int graffitiBackdrop = 42;
+constexpr int overlayTexts = 65;
+constexpr int patternLights = 3;
+constexpr glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
+
+int asUnit(GLuint texture) { return static_cast<int>(texture); }
 }  // namespace
 
 CorvanelTVDotMatrixScene tvDotMatrixScene;
 
-// The scene's programs come with its own picture.
-void CorvanelTVDotMatrixScene::loadShaders(bool) {}
+void CorvanelTVDotMatrixScene::loadShaders(bool reload) {
+    if (reload) {
+        for (Shader* shader : {rayMarchShader, copyShader, dotMatrixShader, tvScreenShader, crashShader,
+                               skullPictureShader, overlayTextShader})
+            delete shader;
+    }
+    const char* quadVertex = "./shaders/screenquad_vtx.glsl";
+    rayMarchShader = new Shader("./shaders/raymarch_cam.vs", "./shaders/corvanel_dotmatrix.glsl", "", true);
+    copyShader = new Shader(quadVertex, "./shaders/postprocessors/none.glsl", "", true);
+    dotMatrixShader = new Shader(quadVertex, "./shaders/postprocessors/dotmatrix.glsl", "", true);
+    tvScreenShader = new Shader(quadVertex, "./shaders/postprocessors/dotmatrix_pp.glsl", "", true);
+    crashShader = new Shader(quadVertex, "./shaders/postprocessors/crash.glsl", "", true);
+    skullPictureShader = new Shader(quadVertex, "./shaders/corvanel_skull.fs", "", true);
+    overlayTextShader = new Shader(quadVertex, "./shaders/dotmatrix_overlay.glsl", "", true);
+}
 
 void CorvanelTVDotMatrixScene::init(int) {
     BaseDemoScreen::init(0);
@@ -20,11 +49,15 @@ void CorvanelTVDotMatrixScene::init(int) {
     applyFxaa = true;
 }
 
-void CorvanelTVDotMatrixScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
+void CorvanelTVDotMatrixScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures,
+                                      std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
     int bufferIterator = 0;
     int textureIterator = 0;
-    drawPlaceholderPicture(8, fbos[bufferIterator]);
+
+    drawPattern(assetTextures);
+    copyPicture(copyShader, screenQuad, fbos[static_cast<std::size_t>(bufferIterator)], sceneColorTexture);
+    drawScreenPasses(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
 
     applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fisheye, fbos, rtTextures);
     channelLogoWhenShown(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);
@@ -35,4 +68,49 @@ void CorvanelTVDotMatrixScene::render(std::vector<GLuint> fbos, std::vector<GLui
     finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 
-void CorvanelTVDotMatrixScene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }
+// The beat pattern, through the camera form of the ray-march pass; the program draws in 2D and
+// samples neither the test-card text nor the camera's textures.
+void CorvanelTVDotMatrixScene::drawPattern(const std::vector<GLuint>& assetTextures) {
+    beginCameraRayMarch(rayMarchShader, trackCamera(), black);
+    rayMarchShader->setVec3("u_obj_ofs", object1Position);
+    rayMarchShader->setVec2("iMouse", RenderParams.mouse);
+    rayMarchShader->setVec3("lcol_1", pointLightDiffuse[0]);
+    rayMarchShader->setVec3("lcol_2", pointLightDiffuse[1]);
+    rayMarchShader->setVec3("lcol_3", pointLightDiffuse[2]);
+    rayMarchShader->setVec3("lcol_4", pointLightDiffuse[3]);
+    sendTrackLightPositions(rayMarchShader, patternLights);
+    rayMarchShader->setFloat("u_light_fade", RenderParams.pl1_intensity);
+    rayMarchShader->setVec3("u_light_p4", pointLightPosition[3]);
+    rayMarchShader->setInt("testbild_text", asUnit(assetTextures[testCardText]));
+    drawRayMarchQuad(screenQuad);
+}
+
+// Dot matrix, screen, text and glass: from the copy in target 0 back into target 0.
+void CorvanelTVDotMatrixScene::drawScreenPasses(int* bufferIterator, int* textureIterator,
+                                                const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures,
+                                                const std::vector<GLuint>& assetTextures) {
+    const float noiseAmount = trackWeight(RenderParams.pl2_intensity);
+    const float textBand1 = trackWeight(RenderParams.dotmatrix_a1);
+    const float textBand2 = trackWeight(RenderParams.dotmatrix_a2);
+    const float textBand3 = trackWeight(RenderParams.dotmatrix_a3);
+
+    scenePass(dotMatrixShader, screenQuad, bufferIterator, textureIterator, fbos, rtTextures);
+    scenePass(tvScreenShader, screenQuad, bufferIterator, textureIterator, fbos, rtTextures, [&](Shader* program) {
+        setSampler(program, "grafitti_bg", assetTextures[graffitiBackdrop]);
+        setSampler(program, "texChannel0", assetTextures[skullOverlay]);
+        setSampler(program, "texChannel1", assetTextures[demoImage]);
+        setSampler(program, "texChannel2", assetTextures[skullWing]);
+        program->setFloat("noise_amount", noiseAmount);
+    });
+    scenePass(overlayTextShader, screenQuad, bufferIterator, textureIterator, fbos, rtTextures, [&](Shader* program) {
+        setSampler(program, "overlay_texts", assetTextures[overlayTexts]);
+        program->setFloat("u_a1", textBand1);
+        program->setFloat("u_a2", textBand2);
+        program->setFloat("u_a3", textBand3);
+    });
+    shatteredGlassPass(crashShader, screenQuad, bufferIterator, textureIterator, fbos, rtTextures);
+}
+
+void CorvanelTVDotMatrixScene::bindTextures(std::vector<GLuint> assetTextures) {
+    bindTextureList(texturesToBind, assetTextures);
+}

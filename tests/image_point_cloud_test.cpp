@@ -57,18 +57,18 @@ TEST(ImagePointCloud, BrightImageGivesEveryPixelInScanOrder) {
     }
 }
 
-TEST(ImagePointCloud, TopRightPixelOfASquareLandsOnTheMirroredPlace) {
-    ImagePointCloud cloud = cloudOf(encodePng(2, 2, 4, greenPixels(2, 2, {{1, 200}})));
-    ASSERT_EQ(cloud.positions.size(), 1u);
-    EXPECT_EQ(cloud.positions[0], glm::vec3(0, 1, 0));
-}
-
-// Point (x, y) tests decoded pixel x * height + y, also for an image that is not square.
-TEST(ImagePointCloud, WideImageTakesEachPointFromTheTransposedPixel) {
-    // 3 wide, 2 high: decoded pixel 3 is row 1, column 0.
-    ImagePointCloud cloud = cloudOf(encodePng(3, 2, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 0, 0, 0, 0, 0, 0, 0}));
-    ASSERT_EQ(cloud.positions.size(), 1u);
-    EXPECT_EQ(cloud.positions[0], glm::vec3(1, 1, 0));
+// Each point sits at its own pixel's column and row, also in an image that is not square.
+TEST(ImagePointCloud, EachPointLandsAtItsOwnPixel) {
+    struct Case {
+        int width, height, x, y;
+    };
+    for (Case c : {Case{2, 2, 1, 0}, Case{3, 2, 0, 1}, Case{5, 3, 4, 1}, Case{2, 4, 1, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.x << ", " << c.y);
+        ImagePointCloud cloud =
+            cloudOf(encodePng(c.width, c.height, 4, greenPixels(c.width, c.height, {{c.y * c.width + c.x, 200}})));
+        ASSERT_EQ(cloud.positions.size(), 1u);
+        EXPECT_EQ(cloud.positions[0], glm::vec3(c.x, c.y, 0));
+    }
 }
 
 TEST(ImagePointCloud, SecondLoadAppendsAndCountsFromZeroAgain) {

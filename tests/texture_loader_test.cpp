@@ -42,7 +42,7 @@ TEST(FindResourceOffset, FindsPackedTexturesByExactName) {
     EXPECT_EQ(findResourceOffset("BrastelText.fbx"), -1);
 }
 
-TEST(LoadImageBytes, ListsPixelsColumnByColumnAsRgba) {
+TEST(LoadImageBytes, ListsPixelsRowByRowAsRgba) {
     TempDir folder;
     // A B on the top row, C D below.
     Bytes a{1, 2, 3, 4}, b{5, 6, 7, 8}, c{9, 10, 11, 12}, d{13, 14, 15, 16};
@@ -56,9 +56,7 @@ TEST(LoadImageBytes, ListsPixelsColumnByColumnAsRgba) {
 
     EXPECT_EQ(width, 2);
     EXPECT_EQ(height, 2);
-    Bytes expected;
-    for (const Bytes* p : {&a, &c, &b, &d}) expected.insert(expected.end(), p->begin(), p->end());
-    EXPECT_EQ(list, expected);
+    EXPECT_EQ(list, pixels);
 }
 
 // RGB files still give four bytes per pixel and every read stays inside the decoded data
@@ -77,9 +75,8 @@ TEST(LoadImageBytes, RgbImageOfOddWidthGivesOpaqueRgbaWithinItsData) {
     ASSERT_EQ(width, 3);
     ASSERT_EQ(height, 2);
     ASSERT_EQ(list.size(), 24u);
-    const int order[6] = {0, 2, 4, 1, 3, 5};  // decoded pixel j * height + i for i outer, j inner
     for (int k = 0; k < 6; ++k) {
-        unsigned char n = static_cast<unsigned char>(order[k]);
+        unsigned char n = static_cast<unsigned char>(k);
         Bytes expected{static_cast<unsigned char>(10 * n), static_cast<unsigned char>(10 * n + 1),
                        static_cast<unsigned char>(10 * n + 2), 255};
         EXPECT_EQ(Bytes(list.begin() + 4 * k, list.begin() + 4 * k + 4), expected) << "element " << k;

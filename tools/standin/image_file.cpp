@@ -25,8 +25,8 @@ Size startSize(const ManifestRow& row, ImageStyle style) {
     switch (style) {
     case ImageStyle::Empty: return {4, 4};
     case ImageStyle::Noise:
-    case ImageStyle::Fbm:
-    case ImageStyle::PointCloud: return {256, 256};
+    case ImageStyle::Fbm: return {256, 256};
+    case ImageStyle::PointCloud: return {160, 90};
     default: break;
     }
     if (row.name == "vhs_loading.png" || row.name == "QM_LOGO_PRESENTS_1920.png")

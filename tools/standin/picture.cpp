@@ -296,15 +296,73 @@ Picture paintLensDirt(const std::string& name, int width, int height) {
     return canvas.take();
 }
 
+// Bright lettering on a clear dark ground: every lit pixel becomes a dot of the closing image.
 Picture paintPointCloud(int width, int height) {
     Canvas canvas(width, height, 4);
     const Rgb bright{0.6f, 1.0f, 0.8f};
-    canvas.shade([&](float u, float v) {
-        const float r = 2.0f * std::hypot(u - 0.5f, v - 0.5f);
-        const bool onRing = r > 0.86f && r < 0.94f;
-        return Shade{onRing ? bright : Rgb{0, 0, 0}, onRing ? 1.0f : 0.0f};
-    });
-    canvas.label("QM", bright, {0, 0.1f, 0.05f});
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const Rect& r : textRects("QM", w * 0.1f, h * 0.06f, w * 0.8f, h * 0.5f))
+        canvas.fill(r, bright);
+    for (const Rect& r : textRects("THE END", w * 0.1f, h * 0.66f, w * 0.8f, h * 0.26f))
+        canvas.fill(r, bright);
+    return canvas.take();
+}
+
+// Lines of text at the heights of the dot-matrix part's three text bands, and one below them;
+// white letters with a half-clear shadow.
+Picture paintTextBands(int width, int height) {
+    struct Line {
+        const char* text;
+        float top, bottom;  // fractions of the height from the top
+    };
+    const Line lines[] = {{"CORVANEL", 0.15f, 0.40f}, {"DOT MATRIX", 0.465f, 0.535f},
+                          {"ON YOUR TV", 0.57f, 0.68f}, {"QM 06", 0.78f, 0.90f}};
+    Canvas canvas(width, height, 4);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const int offset = std::max(1, width / 200);
+    for (const Line& line : lines) {
+        const auto rects = textRects(line.text, w * 0.185f, h * line.top, w * 0.8f, h * (line.bottom - line.top));
+        for (const Rect& r : rects)
+            canvas.fill({r.x0 + offset, r.y0 + offset, r.x1 + offset, r.y1 + offset}, {0, 0, 0}, 0.5f);
+        for (const Rect& r : rects)
+            canvas.fill(r, {1, 1, 1});
+    }
+    return canvas.take();
+}
+
+// Sprayed paint round a clear window, as a wall of graffiti round a television screen: soft
+// blobs of bright colour along the border, and a tag along the bottom.
+Picture paintGraffitiFrame(const std::string& name, int width, int height) {
+    Random random(nameHash(name));
+    std::vector<Rgb> colour(static_cast<std::size_t>(width) * height, Rgb{0, 0, 0});
+    std::vector<float> alpha(colour.size(), 0.0f);
+    const float border = 0.14f * static_cast<float>(std::min(width, height));
+    for (int blob = 0; blob < 600; ++blob) {
+        const bool alongTop = random.unit() < 0.5f;
+        const bool nearSide = random.unit() < 0.5f;
+        const float along = random.unit() * static_cast<float>(alongTop ? width : height);
+        const float across = random.unit() * border;
+        const float cx = alongTop ? along : (nearSide ? across : static_cast<float>(width) - across);
+        const float cy = alongTop ? (nearSide ? across : static_cast<float>(height) - across) : along;
+        const float radius = border * (0.15f + 0.35f * random.unit());
+        const Rgb paint = fromHsv(random.unit(), 0.8f, 1.0f);
+        for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(height, static_cast<int>(cy + radius) + 1); ++y)
+            for (int x = std::max(0, static_cast<int>(cx - radius)); x < std::min(width, static_cast<int>(cx + radius) + 1); ++x) {
+                const float cover = std::clamp(2.0f * (1.0f - std::hypot(x - cx, y - cy) / radius), 0.0f, 1.0f);
+                const std::size_t i = static_cast<std::size_t>(y) * width + x;
+                colour[i] = mix(colour[i], paint, cover);
+                alpha[i] = alpha[i] + (1.0f - alpha[i]) * cover;
+            }
+    }
+    Canvas canvas(width, height, 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * width + x;
+            canvas.set(x, y, colour[i], alpha[i]);
+        }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const Rect& r : textRects("KORREL", w * 0.3f, h - border * 0.9f, w * 0.4f, border * 0.8f))
+        canvas.fill(r, {0.05f, 0.05f, 0.05f});
     return canvas.take();
 }
 
@@ -393,6 +451,10 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::Caption;
     if (endsWith(name, "_cone"))
         return ImageStyle::LightCone;
+    if (name == "dot-all")
+        return ImageStyle::TextBands;
+    if (name == "dotmatrix_overlay")
+        return ImageStyle::GraffitiFrame;
     // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
     static const std::array<const char*, 10> overlayWords = {"overlay", "logo", "text", "greet", "wing",
                                                              "element", "wheel", "poses", "-all", "credits_pelk"};
@@ -422,6 +484,8 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     // A credits overlay leaves the middle of the picture to the name drawn over it.
     case ImageStyle::Caption: return paintOverlay(fileName, width, height, 0.74f, 0.12f);
     case ImageStyle::LightCone: return paintLightCone(fileName, width, height);
+    case ImageStyle::TextBands: return paintTextBands(width, height);
+    case ImageStyle::GraffitiFrame: return paintGraffitiFrame(fileName, width, height);
     }
     return {};
 }

@@ -41,8 +41,9 @@ const std::vector<ScriptedPart>& standinShow() {
                          {"spkr:spkr_text_clip", 1, 1}, {"skull:skull_wf_alpha", 0.5f, 0.5f}}},
         {"filler", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl1_intensity", 2, 2}}},
         {"metaball on tv", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl4_intensity", 1.5f, 1.5f}}},
-        {"tv dot matrix", 1, {{"dotmatrix:dotmatrix_a1", 0, 1}, {"dotmatrix:dotmatrix_a2", 0.5f, 0.5f},
-                              {"dotmatrix:dotmatrix_a3", 1, 0}, {"postprocess:cracks", 0.2f, 0.2f}}},
+        {"tv dot matrix", 1, {{"dotmatrix:dotmatrix_a1", 1, 1}, {"dotmatrix:dotmatrix_a2", 0, 0},
+                              {"dotmatrix:dotmatrix_a3", 1, 1}, {"postprocess:cracks", 0, 0.8f},
+                              {"light:pl2_intensity", 0.08f, 0.08f}}},
         {"skull", 1, {{"skull:skull_jaw_x_angle", 0, 15}, {"skull:mic_visibility", 1, 1},
                       {"skull:mic_cam_z", -2, -2}, {"skull:skull_bg_mix", 0.5f, 0.5f},
                       {"skull:skull_text_index", 1, 1}, {"skull:skull_wf_alpha", 0.7f, 0.7f}}},
@@ -64,7 +65,7 @@ const std::vector<ScriptedPart>& standinShow() {
                          {"spraycan:spraycan_a4", 1, 1}}},
         {"monitor", 1, {{"monitor:monitor_matrix", 1, 1}, {"monitor:monitor_row1_ang", 0, 45}}},
         {"korrel intro", 1, {{"bloom:bloom_type", 2, 2}, {"bloom:bloom_mp_mix", 0.6f, 0.6f}}},
-        {"c64", 1, {{"fadetoblack", 0, 1}}},
+        {"c64", 1, {{"fadetoblack", 0, 0.45f}, {"camera:cam.z", -16, -16}}},
     };
     return parts;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// A full-screen pass of a scene's own chain (parts 8, 11 and 12): the picture at the read index is
+// drawn through the program into the other of render targets 0 and 1, and both indices move on.
+// The program gets "time" = the part time and "resolution" = the render size, but not the common
+// uniforms; the scene sets the program's own uniforms in between.
+#include <GL/glew.h>
+
+#include <functional>
+#include <vector>
+
+class Shader;
+class ScreenQuad;
+
+using OwnUniforms = std::function<void(Shader*)>;
+
+void scenePass(Shader* program, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
+               const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures,
+               const OwnUniforms& ownUniforms = {});
+// The shattered glass of "crash.glsl" over the picture, as far as postprocess:cracks lets it.
+void shatteredGlassPass(Shader* crashShader, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
+                        const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures);
