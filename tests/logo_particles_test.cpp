@@ -38,15 +38,14 @@ TEST(LogoParticles, OpaquePixelsOfTheLogoBecomeParticlesCentredOnTheCanvas) {
     logo.init();
     EXPECT_EQ(logo.imageWidth, 3);
     EXPECT_EQ(logo.imageHeight, 3);
-    // The bytes come in TextureLoader::loadImageBytes's transposed order: the walk meets the
-    // pixel of row 2 first, and a pixel's row gives its home x.
+    // The walk meets the pixels row by row; a pixel's column gives its home x, its row its home y.
     ASSERT_EQ(logo.particles.size(), 2u);
     const LogoParticle& first = logo.particles[0];
     const LogoParticle& second = logo.particles[1];
-    EXPECT_EQ(first.home, glm::vec2(2 + 398, 1 + 298));
-    EXPECT_EQ(first.color, glm::vec4(1.0f, 0.0f, 0.2f, 61.0f / 255.0f));
-    EXPECT_EQ(second.home, glm::vec2(0 + 398, 2 + 298));
-    EXPECT_EQ(second.color, glm::vec4(10.0f, 20.0f, 30.0f, 255.0f) / 255.0f);
+    EXPECT_EQ(first.home, glm::vec2(2 + 398, 0 + 298));
+    EXPECT_EQ(first.color, glm::vec4(10.0f, 20.0f, 30.0f, 255.0f) / 255.0f);
+    EXPECT_EQ(second.home, glm::vec2(1 + 398, 2 + 298));
+    EXPECT_EQ(second.color, glm::vec4(1.0f, 0.0f, 0.2f, 61.0f / 255.0f));
     for (const LogoParticle& particle : logo.particles) {
         EXPECT_EQ(particle.baseColor, particle.color);
         EXPECT_GE(particle.seed.x, 0.0f);
