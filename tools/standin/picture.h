@@ -23,6 +23,9 @@ enum class ImageStyle {
     LensDirt,   // dark ground with soft bright specks
     Empty,      // fully transparent RGBA
     PointCloud, // dark ground with bright letters, for the image point cloud
+    TvFrame,     // RGBA: a television cabinet around a clear screen
+    ColourBars,  // RGBA: a test card of colour bars on a clear ground
+    ChannelLogo, // RGBA: a channel logo in the screen's top right corner, clear elsewhere
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);
