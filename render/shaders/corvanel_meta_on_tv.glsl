@@ -41,6 +41,8 @@ const float screenHeight = 1.0;
 const float coreRadius = 0.45;
 const int ballCount = 7;
 const float ballMerge = 0.8;
+// The balls' paths and radii keep them this close to the core.
+const float ballReach = 2.2;
 const float sphereOrbit = 3.0;
 const float sphereRadius = 0.5;
 const vec3 cubePlace = vec3(2.8, -1.75, 0.5);
@@ -121,9 +123,13 @@ vec2 sceneDistance(vec3 p)
     float coreDistance = length(local) - coreRadius;
     nearestCore = min(nearestCore, coreDistance);
     hit = nearest(hit, coreDistance, core);
-    float blobs = u_clipFar;
-    for (int i = 0; i < ballCount; ++i) blobs = smoothUnion(blobs, length(local - balls[i].xyz) - balls[i].w, ballMerge);
-    hit = nearest(hit, blobs, metaball);
+    // The balls are costly: far from them, the sphere around their paths stands in.
+    float blobs = length(local) - ballReach;
+    if (blobs < hit.x) {
+        blobs = u_clipFar;
+        for (int i = 0; i < ballCount; ++i) blobs = smoothUnion(blobs, length(local - balls[i].xyz) - balls[i].w, ballMerge);
+        hit = nearest(hit, blobs, metaball);
+    }
     float spheres = u_clipFar;
     for (int i = 0; i < 4; ++i) spheres = min(spheres, length(local - sphereCentres[i]) - sphereRadius);
     hit = nearest(hit, spheres, sphere);
@@ -198,7 +204,8 @@ vec3 lampLight(Surface s, vec3 p, vec3 normal, vec3 toEye, vec3 lampPosition, ve
     vec3 l = toLamp * inversesqrt(distance2);
     float nl = max(dot(normal, l), 0.0);
     if (nl <= 0.0) return vec3(0.0);
-    vec3 halfway = normalize(l + toEye);
+    vec3 halfway = l + toEye;
+    halfway /= max(length(halfway), 1e-4);
     float nv = max(dot(normal, toEye), 1e-3);
     vec3 f0 = mix(vec3(0.04), s.albedo, s.metallic);
     vec3 fresnel = f0 + (1.0 - f0) * pow(clamp(1.0 - dot(halfway, toEye), 0.0, 1.0), 5.0);

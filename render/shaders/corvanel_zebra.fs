@@ -45,13 +45,15 @@ const float sphereStartDistance = 8.0;
 const float sphereRadius = 0.9;
 const int ballCount = 7;
 const float ballMerge = 0.7;
+// The balls' paths and radii keep them this close to the centre.
+const float ballReach = 2.9;
 
 const int marchSteps = 96;
 const int shadowSteps = 48;
 const int maxBounces = 4;
 const float hitTolerance = 0.001;
 const float surfaceLift = 0.01;
-const float smallestWeight = 0.02;
+const float smallestWeight = 0.05;
 const float roomReflectivity = 0.2;
 const float objectReflectivity = 0.5;
 const float ambient = 0.15;
@@ -65,6 +67,7 @@ const float focusDistance = 5.0;
 const float depthMeasure = 1.1 / focusDistance / 100.0;
 
 int phase;
+float objectReach;
 mat3 cubeTurn;
 vec3 sphereCentres[4];
 vec4 balls[ballCount];
@@ -77,6 +80,9 @@ void placeObjects()
     float t = partTime;
     cubeTurn = turnAboutX(0.6 * t) * turnAboutY(0.9 * t);
     float ring = sphereStartDistance - u_light_p2.x;
+    objectReach = phase == turningCube ? length(cubeHalfSize)
+                : phase == closingSpheres ? abs(ring) + sphereRadius
+                : phase == metaballs ? ballReach : -u_clipFar;
     for (int i = 0; i < 4; ++i) {
         float a = 0.785398 + 1.570796 * float(i) + 0.4 * t;
         sphereCentres[i] = stageCentre + ring * vec3(cos(a), sin(a), 0.0);
@@ -104,6 +110,9 @@ float smoothUnion(float a, float b, float k)
 
 float objectDistance(vec3 p)
 {
+    // Far from the objects, the distance to a sphere around them is close enough and cheap.
+    float bound = length(p - stageCentre) - objectReach;
+    if (bound > 1.0) return bound;
     if (phase == turningCube) return roundedBox(cubeTurn * (p - stageCentre), cubeHalfSize, cubeRounding);
     float d = u_clipFar;
     if (phase == closingSpheres) {

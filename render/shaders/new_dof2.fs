@@ -3,7 +3,6 @@
 // spiral, a neighbour counting as far out as its own blur reaches; the blur grows with the distance
 // in 1/depth from the focus. The ray-march programs leave depth / 100 in alpha.
 // "renderTexture": the ray-marched picture (scene); "resolution": the render size (common).
-in vec2 TexCoords;
 out vec4 FragColor;
 
 uniform sampler2D renderTexture;
@@ -32,16 +31,22 @@ float blurPixels(float depth)
 
 void main()
 {
-    vec2 pixel = 1.0 / resolution;
-    vec4 centre = texture(renderTexture, TexCoords);
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(renderTexture, 0) - 1;
+    vec4 centre = texelFetch(renderTexture, here, 0);
     float centreDepth = depthOf(centre);
     float centreBlur = blurPixels(centreDepth);
 
+    // The spiral turns by the golden angle each sample: a fixed rotation of the unit vector.
+    const mat2 turn = mat2(cos(goldenAngle), sin(goldenAngle), -sin(goldenAngle), cos(goldenAngle));
+    vec2 heading = vec2(1.0, 0.0);
     vec3 sum = centre.rgb;
     float count = 1.0;
     float radius = radiusStep;
-    for (float angle = 0.0; radius < maxBlurPixels; angle += goldenAngle) {
-        vec4 neighbour = texture(renderTexture, TexCoords + vec2(cos(angle), sin(angle)) * pixel * radius);
+    for (; radius < maxBlurPixels; heading = turn * heading) {
+        // The nearest pixel: as good for a blur this wide and much cheaper than filtering.
+        ivec2 at = clamp(here + ivec2(round(heading * radius)), ivec2(0), last);
+        vec4 neighbour = texelFetch(renderTexture, at, 0);
         float depth = depthOf(neighbour);
         float blur = blurPixels(depth);
         if (depth > centreDepth) blur = min(blur, centreBlur * behindLimit);
