@@ -6,8 +6,8 @@
 // Ray-march pass (camera tracks): "cameraPos", "invProjection", "invView", "u_clipNear", "u_clipFar".
 // Scene: "u_obj_ofs" (moves the objects), "iMouse" (turns them about the vertical, x across the
 // render width is a full turn), "lcol_1" to "lcol_4" (added to the lamps' own colours),
-// "u_light_p1" to "u_light_p4" (the lamps: orange, blue, white, white), "u_light_fade" (scales the
-// lamps), "testbild_text" (the screen's picture), "u_emissive_level" (emissive x (1 + level)).
+// "u_light_p1" to "u_light_p4" (the lamps: orange, blue, white, white), "u_light_fade" (scales all
+// lamp light, dust included), "testbild_text" (the screen's picture), "u_emissive_level" (emissive x (1 + level)).
 // Common: "resolution", "partTime".
 out vec4 FragColor;
 
@@ -50,14 +50,15 @@ const float cubeHalfSize = 0.75;
 
 const int wall = 0;
 const int floorPlane = 1;
-const int screen = 2;
 const int core = 3;
 const int metaball = 4;
 const int sphere = 5;
 const int cube = 6;
 
-const vec3 lampColours[4] = vec3[4](vec3(1.0, 0.45, 0.12) * 22.0, vec3(0.15, 0.35, 1.0) * 22.0,
-                                    vec3(3.0), vec3(2.0));
+const vec3 orange = vec3(1.0, 0.45, 0.12);
+const vec3 blue = vec3(0.15, 0.35, 1.0);
+const float colouredLampPower = 22.0;
+const vec3 lampColours[4] = vec3[4](orange * colouredLampPower, blue * colouredLampPower, vec3(3.0), vec3(2.0));
 const vec3 coreGlow = vec3(1.6, 0.8, 0.35);
 const float screenGlow = 0.9;
 const float haloStrength = 0.03;
@@ -197,6 +198,8 @@ float smithGeometry(float nv, float nl, float roughness)
     return nv / (nv * (1.0 - k) + k) * nl / (nl * (1.0 - k) + k);
 }
 
+vec3 baseReflectance(Surface s) { return mix(vec3(0.04), s.albedo, s.metallic); }
+
 vec3 lampLight(Surface s, vec3 p, vec3 normal, vec3 toEye, vec3 lampPosition, vec3 lampColour)
 {
     vec3 toLamp = lampPosition - p;
@@ -207,7 +210,7 @@ vec3 lampLight(Surface s, vec3 p, vec3 normal, vec3 toEye, vec3 lampPosition, ve
     vec3 halfway = l + toEye;
     halfway /= max(length(halfway), 1e-4);
     float nv = max(dot(normal, toEye), 1e-3);
-    vec3 f0 = mix(vec3(0.04), s.albedo, s.metallic);
+    vec3 f0 = baseReflectance(s);
     vec3 fresnel = f0 + (1.0 - f0) * pow(clamp(1.0 - dot(halfway, toEye), 0.0, 1.0), 5.0);
     vec3 specular = fresnel * ggx(max(dot(normal, halfway), 0.0), s.roughness) *
                     smithGeometry(nv, nl, s.roughness) / (4.0 * nv * nl);
@@ -219,14 +222,15 @@ vec3 lampLight(Surface s, vec3 p, vec3 normal, vec3 toEye, vec3 lampPosition, ve
 // orange side, the blue side and the core's glow ahead.
 vec3 roomGlow(vec3 direction)
 {
-    vec3 sides = mix(lampColours[0], lampColours[1], 0.5 + 0.5 * direction.x) / 22.0;
+    vec3 sides = mix(orange, blue, 0.5 + 0.5 * direction.x);
     return 0.25 * sides * (0.6 + 0.4 * direction.y) + 0.1 * coreGlow * max(-direction.z, 0.0);
 }
 
+// Fresnel for light from all around, damped by roughness.
 vec3 fresnelRough(Surface s, float nv)
 {
-    vec3 f0 = mix(vec3(0.04), s.albedo, s.metallic);
-    return f0 + (max(vec3(1.0 - s.roughness), f0) - f0) * pow(1.0 - nv, 5.0);
+    vec3 f0 = baseReflectance(s);
+    return f0 + (max(vec3(1.0 - s.roughness), f0) - f0) * pow(clamp(1.0 - nv, 0.0, 1.0), 5.0);
 }
 
 vec3 shade(vec3 p, vec3 direction, int material)
@@ -267,7 +271,7 @@ vec3 dust(vec3 origin, vec3 direction, float hitDistance)
         vec2 speck = vec2(hash(vec3(cell, k + 7.0)), hash(vec3(cell, k + 13.0)));
         float distance = length(fract(drifted) - speck);
         float brightness = (1.0 - smoothstep(0.0, 0.06 * size + 1e-3, distance)) * step(0.55, size);
-        vec3 tint = mix(lampColours[0], lampColours[1], smoothstep(-2.0, 2.0, p.x)) / 22.0;
+        vec3 tint = mix(orange, blue, smoothstep(-2.0, 2.0, p.x));
         light += brightness * tint * 0.5;
     }
     return light * u_light_fade;
