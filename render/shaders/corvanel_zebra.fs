@@ -67,6 +67,7 @@ const float focusDistance = 5.0;
 const float depthMeasure = 1.1 / focusDistance / 100.0;
 
 int phase;
+// The radius around the stage centre that holds the phase's objects; 0 for none.
 float objectReach;
 mat3 cubeTurn;
 vec3 sphereCentres[4];
@@ -82,7 +83,7 @@ void placeObjects()
     float ring = sphereStartDistance - u_light_p2.x;
     objectReach = phase == turningCube ? length(cubeHalfSize)
                 : phase == closingSpheres ? abs(ring) + sphereRadius
-                : phase == metaballs ? ballReach : -u_clipFar;
+                : phase == metaballs ? ballReach : 0.0;
     for (int i = 0; i < 4; ++i) {
         float a = 0.785398 + 1.570796 * float(i) + 0.4 * t;
         sphereCentres[i] = stageCentre + ring * vec3(cos(a), sin(a), 0.0);
@@ -110,57 +111,58 @@ float smoothUnion(float a, float b, float k)
 
 float objectDistance(vec3 p)
 {
-    // Far from the objects, the distance to a sphere around them is close enough and cheap.
-    float bound = length(p - stageCentre) - objectReach;
-    if (bound > 1.0) return bound;
     if (phase == turningCube) return roundedBox(cubeTurn * (p - stageCentre), cubeHalfSize, cubeRounding);
     float d = u_clipFar;
     if (phase == closingSpheres) {
         for (int i = 0; i < 4; ++i) d = min(d, length(p - sphereCentres[i]) - sphereRadius);
-    } else if (phase == metaballs) {
+    } else {
         for (int i = 0; i < ballCount; ++i) d = smoothUnion(d, length(p - balls[i].xyz) - balls[i].w, ballMerge);
     }
     return d;
 }
 
-// Seen from inside: the distance to the nearest wall.
-float roomDistance(vec3 p)
+// Where the ray meets the room's wall from inside, with the wall's normal; -1 from outside the room.
+float wallDistance(vec3 origin, vec3 direction, out vec3 normal)
 {
-    vec3 q = abs(p - stageCentre) - roomHalfSize;
-    return -max(q.x, max(q.y, q.z));
+    vec3 local = origin - stageCentre;
+    normal = vec3(0.0);
+    if (any(greaterThan(abs(local), roomHalfSize))) return -1.0;
+    vec3 heading = step(0.0, direction) * 2.0 - 1.0;
+    vec3 t = (heading * roomHalfSize - local) / (heading * max(abs(direction), 1e-6));
+    float nearest = min(t.x, min(t.y, t.z));
+    normal = nearest == t.x ? vec3(-heading.x, 0.0, 0.0) : nearest == t.y ? vec3(0.0, -heading.y, 0.0) : vec3(0.0, 0.0, -heading.z);
+    return nearest;
 }
 
-float sceneDistance(vec3 p) { return min(roomDistance(p), objectDistance(p)); }
-
-// The distance along the ray to the first surface, or -1 when nothing is hit before tEnd.
-float march(vec3 origin, vec3 direction, float tStart, float tEnd)
+// The first object along the ray between tStart and tEnd, or -1. Only the stretch inside the sphere
+// that holds the objects is marched.
+float marchObjects(vec3 origin, vec3 direction, float tStart, float tEnd, int steps)
 {
-    float t = tStart;
-    for (int i = 0; i < marchSteps && t < tEnd; ++i) {
-        float d = sceneDistance(origin + direction * t);
+    vec3 fromCentre = origin - stageCentre;
+    float b = dot(fromCentre, direction);
+    float h = b * b - dot(fromCentre, fromCentre) + objectReach * objectReach;
+    if (objectReach <= 0.0 || h < 0.0) return -1.0;
+    float t = max(tStart, -b - sqrt(h));
+    tEnd = min(tEnd, -b + sqrt(h));
+    for (int i = 0; i < steps && t < tEnd; ++i) {
+        float d = objectDistance(origin + direction * t);
         if (d < hitTolerance * max(t, 1.0)) return t;
         t += d;
     }
     return -1.0;
 }
 
-vec3 normalAt(vec3 p)
+vec3 objectNormal(vec3 p)
 {
     const vec2 e = vec2(0.001, -0.001);
-    return normalize(e.xyy * sceneDistance(p + e.xyy) + e.yyx * sceneDistance(p + e.yyx) +
-                     e.yxy * sceneDistance(p + e.yxy) + e.xxx * sceneDistance(p + e.xxx));
+    return normalize(e.xyy * objectDistance(p + e.xyy) + e.yyx * objectDistance(p + e.yyx) +
+                     e.yxy * objectDistance(p + e.yxy) + e.xxx * objectDistance(p + e.xxx));
 }
 
 // 1 when the light reaches the point, 0 when an object is in the way; the walls hold the light in.
 float lightReaches(vec3 from, vec3 towardLight, float lightDistance)
 {
-    float t = surfaceLift;
-    for (int i = 0; i < shadowSteps && t < lightDistance; ++i) {
-        float d = objectDistance(from + towardLight * t);
-        if (d < hitTolerance) return 0.0;
-        t += d;
-    }
-    return 1.0;
+    return marchObjects(from, towardLight, 0.0, lightDistance, shadowSteps) < 0.0 ? 1.0 : 0.0;
 }
 
 vec3 stripeColour(vec3 p)
@@ -200,12 +202,15 @@ vec3 traceRoom(vec3 origin, vec3 direction, out float firstHit)
     float tStart = u_clipNear;
     firstHit = u_clipFar;
     for (int bounce = 0; bounce <= maxBounces; ++bounce) {
-        float t = march(origin, direction, tStart, u_clipFar);
-        if (t < 0.0) return colour + weight * vec3(outsideGrey);
+        vec3 wallNormal;
+        float wall = wallDistance(origin, direction, wallNormal);
+        if (wall < tStart) return colour + weight * vec3(outsideGrey);
+        float t = marchObjects(origin, direction, tStart, wall, marchSteps);
+        bool onWall = t < 0.0;
+        if (onWall) t = wall;
         vec3 p = origin + direction * t;
         if (bounce == 0) firstHit = t;
-        vec3 normal = normalAt(p);
-        bool onWall = roomDistance(p) < objectDistance(p);
+        vec3 normal = onWall ? wallNormal : objectNormal(p);
         vec3 surface = lit(p, normal, direction, onWall ? stripeColour(p) : objectColour());
         float reflectivity = onWall ? roomReflectivity : objectReflectivity;
         if (bounce == maxBounces || weight * reflectivity < smallestWeight) return colour + weight * surface;
