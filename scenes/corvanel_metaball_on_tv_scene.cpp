@@ -1,8 +1,11 @@
 #include "scenes/corvanel_metaball_on_tv_scene.h"
 
 #include "render/postprocess/post_processing.h"
+#include "render/render_params.h"
+#include "render/shader.h"
+#include "scenes/base/ray_march_pass.h"
 #include "scenes/base/scene_chain.h"
-#include "scenes/placeholder_picture.h"
+#include "scenes/base/tv_ray_march.h"
 
 namespace {
 const std::vector<int> texturesToBind{35, 40, 37};
@@ -10,8 +13,14 @@ const std::vector<int> texturesToBind{35, 40, 37};
 
 CorvanelMetaballOnTvScene metaballOnTvScene;
 
-// The scene's programs come with its own picture.
-void CorvanelMetaballOnTvScene::loadShaders(bool) {}
+void CorvanelMetaballOnTvScene::loadShaders(bool reload) {
+    if (reload) {
+        delete rayMarchShader;
+        delete dofCopyShader;
+    }
+    rayMarchShader = new Shader("./shaders/raymarch_cam.vs", "./shaders/corvanel_meta_on_tv.glsl", "", true);
+    dofCopyShader = new Shader("./shaders/screenquad_vtx.glsl", "./shaders/postprocessors/new_dof2.fs", "", true);
+}
 
 void CorvanelMetaballOnTvScene::init(int) {
     BaseDemoScreen::init(0);
@@ -24,7 +33,12 @@ void CorvanelMetaballOnTvScene::render(std::vector<GLuint> fbos, std::vector<GLu
     bindTextures(assetTextures);
     int bufferIterator = 0;
     int textureIterator = 0;
-    drawPlaceholderPicture(7, fbos[bufferIterator]);
+
+    beginTvRayMarch(rayMarchShader);
+    sendTvRoomUniforms(rayMarchShader, *this, assetTextures);
+    rayMarchShader->setFloat("u_emissive_level", RenderParams.pl4_intensity);
+    drawRayMarchQuad(screenQuad);
+    depthOfFieldCopy(dofCopyShader, screenQuad, fbos[bufferIterator]);
 
     applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fisheye, fbos, rtTextures);
     channelLogoWhenShown(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);

@@ -429,6 +429,57 @@ Picture paintWheel(int width, int height) {
     return canvas.take();
 }
 
+// Distance from (u, v) to a rounded rectangle, negative inside; in units of the picture height.
+float roundedRectDistance(float u, float v, float aspect, Rect box, float radius, int width, int height) {
+    const float cx = (box.x0 + box.x1) * 0.5f / width, cy = (box.y0 + box.y1) * 0.5f / height;
+    const float hx = (box.x1 - box.x0) * 0.5f / width * aspect - radius, hy = (box.y1 - box.y0) * 0.5f / height - radius;
+    const float qx = std::abs(u - cx) * aspect - hx, qy = std::abs(v - cy) - hy;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// Dark plastic around a rounded screen; the screen's edge fades from the bezel into the picture.
+Picture paintTvFrame(int width, int height) {
+    Canvas canvas(width, height, 4);
+    const float aspect = static_cast<float>(width) / height;
+    const Rect screen{width * 7 / 100, height * 8 / 100, width * 93 / 100, height * 92 / 100};
+    canvas.shade([&](float u, float v) {
+        const float d = roundedRectDistance(u, v, aspect, screen, 0.08f, width, height);
+        const float rim = std::clamp(1.0f - std::abs(d) / 0.03f, 0.0f, 1.0f);
+        const Rgb plastic = scaled(Rgb{0.16f, 0.14f, 0.13f}, 0.7f + 0.6f * v);
+        return Shade{mix(plastic, Rgb{0.35f, 0.33f, 0.3f}, rim), std::clamp(1.0f + d / 0.02f, 0.0f, 1.0f)};
+    });
+    return canvas.take();
+}
+
+// Seven bars at 75 % over a grey ramp, on a card with soft edges in the middle of a clear ground.
+Picture paintColourBars(int width, int height) {
+    static const std::array<Rgb, 7> bars{{{0.75f, 0.75f, 0.75f}, {0.75f, 0.75f, 0.0f}, {0.0f, 0.75f, 0.75f},
+                                          {0.0f, 0.75f, 0.0f}, {0.75f, 0.0f, 0.75f}, {0.75f, 0.0f, 0.0f},
+                                          {0.0f, 0.0f, 0.75f}}};
+    Canvas canvas(width, height, 4);
+    const float aspect = static_cast<float>(width) / height;
+    const Rect card{width * 12 / 100, height * 10 / 100, width * 88 / 100, height * 90 / 100};
+    canvas.shade([&](float u, float v) {
+        const float d = roundedRectDistance(u, v, aspect, card, 0.04f, width, height);
+        const float across = std::clamp((u - 0.12f) / 0.76f, 0.0f, 0.999f);
+        const float down = (v - 0.1f) / 0.8f;
+        const Rgb colour = down < 0.75f ? bars[static_cast<std::size_t>(across * 7.0f)] : Rgb{across, across, across};
+        return Shade{colour, std::clamp(-d / 0.015f, 0.0f, 1.0f)};
+    });
+    return canvas.take();
+}
+
+// The channel's letters on a half-clear plate, in the top right corner inside the television screen.
+Picture paintChannelLogo(const std::string& name, int width, int height) {
+    Canvas canvas(width, height, 4);
+    const Rect plate{width * 74 / 100, height * 12 / 100, width * 88 / 100, height * 24 / 100};
+    canvas.fill(plate, {0.1f, 0.1f, 0.3f}, 0.4f);
+    const float w = static_cast<float>(plate.x1 - plate.x0), h = static_cast<float>(plate.y1 - plate.y0);
+    for (const Rect& r : textRects(labelFor(name), plate.x0 + 0.1f * w, plate.y0 + 0.15f * h, 0.8f * w, 0.7f * h))
+        canvas.fill(r, {1.0f, 0.85f, 0.2f});
+    return canvas.take();
+}
+
 } // namespace
 
 ImageStyle imageStyleFor(const std::string& fileName) {
@@ -455,6 +506,12 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::TextBands;
     if (name == "dotmatrix_overlay")
         return ImageStyle::GraffitiFrame;
+    if (name == "tv_overlay")
+        return ImageStyle::TvFrame;
+    if (name == "tv_overlaytest")
+        return ImageStyle::ColourBars;
+    if (name == "tv_mtv")
+        return ImageStyle::ChannelLogo;
     // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
     static const std::array<const char*, 10> overlayWords = {"overlay", "logo", "text", "greet", "wing",
                                                              "element", "wheel", "poses", "-all", "credits_pelk"};
@@ -486,6 +543,9 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::LightCone: return paintLightCone(fileName, width, height);
     case ImageStyle::TextBands: return paintTextBands(width, height);
     case ImageStyle::GraffitiFrame: return paintGraffitiFrame(fileName, width, height);
+    case ImageStyle::TvFrame: return paintTvFrame(width, height);
+    case ImageStyle::ColourBars: return paintColourBars(width, height);
+    case ImageStyle::ChannelLogo: return paintChannelLogo(fileName, width, height);
     }
     return {};
 }

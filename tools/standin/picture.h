@@ -29,6 +29,9 @@ enum class ImageStyle {
     LightCone,  // a beam's glow: bright at the top, fading down and towards the sides
     TextBands,  // RGBA: lines of white text at the heights of part 8's text bands
     GraffitiFrame, // RGBA: sprayed paint round a clear window
+    TvFrame,     // RGBA: a television cabinet around a clear screen
+    ColourBars,  // RGBA: a test card of colour bars on a clear ground
+    ChannelLogo, // RGBA: a channel logo in the screen's top right corner, clear elsewhere
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

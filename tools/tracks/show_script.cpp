@@ -39,8 +39,16 @@ const std::vector<ScriptedPart>& standinShow() {
         {"speakers", 1, {{"spkr:spkr_tv_overlay", 0.5f, 0.5f}, {"spkr:spkr_text_alpha", 0, 1},
                          {"spkr:spkr_text_offset", 0, 1}, {"spkr:spkr_text_zoom", 1, 1},
                          {"spkr:spkr_text_clip", 1, 1}, {"skull:skull_wf_alpha", 0.5f, 0.5f}}},
-        {"filler", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl1_intensity", 2, 2}}},
-        {"metaball on tv", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl4_intensity", 1.5f, 1.5f}}},
+        // Parts 6 and 7 place their objects 5 units along -z from the origin; "cameraPos" is the
+        // camera offset itself, so a positive cam.z steps back from them.
+        {"filler", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl1_intensity", 1, 1},
+                       {"light:pl1_pos_x", 2, 2}, {"light:pl1_pos_y", 2.5f, 2.5f}, {"light:pl1_pos_z", -2, -2},
+                       {"light:pl2_pos_x", 0, 6.5f}, {"light:pl2_pos_z", 0.05f, 0.05f}, {"camera:cam.z", 1, 0}}},
+        {"metaball on tv", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl4_intensity", 0, 2},
+                               {"light:pl1_pos_x", -3, -3}, {"light:pl1_pos_y", 1.5f, 1.5f}, {"light:pl1_pos_z", -3, -3},
+                               {"light:pl2_pos_x", 3, 3}, {"light:pl2_pos_y", 1.5f, 1.5f}, {"light:pl2_pos_z", -6, -6},
+                               {"light:pl3_pos_x", 0, 0}, {"light:pl3_pos_y", 2, 2}, {"light:pl3_pos_z", -9, -9},
+                               {"camera:cam.z", 1, 0}, {"camera:cam.ry", -8, 8}}},
         {"tv dot matrix", 1, {{"dotmatrix:dotmatrix_a1", 1, 1}, {"dotmatrix:dotmatrix_a2", 0, 0},
                               {"dotmatrix:dotmatrix_a3", 1, 1}, {"postprocess:cracks", 0, 0.8f},
                               {"light:pl2_intensity", 0.08f, 0.08f}}},
