@@ -241,6 +241,24 @@ Picture paintLightCone(const std::string& name, int width, int height) {
     return canvas.take();
 }
 
+// Part 5 scrolls a band about 0.3 of the sheet high up through it: lines of white text with a
+// dark edge on a clear ground, far enough apart that the band shows one or two at a time.
+Picture paintLyrics(int width, int height) {
+    static const std::array<const char*, 6> lines = {"TURN THE SPEAKERS UP", "FEEL THE BASS", "CORVANEL",
+                                                     "LOUDER NOW", "ONE MORE TIME", "SPEAKERS ON"};
+    Canvas canvas(width, height, 4);
+    const float lineHeight = 0.09f, lineSpacing = 1.0f / lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float top = (i + 0.5f) * lineSpacing - lineHeight / 2;
+        const auto rects = textRects(lines[i], width * 0.05f, height * top, width * 0.9f, height * lineHeight);
+        for (const Rect& r : rects)
+            canvas.fill({r.x0 - 2, r.y0 - 2, r.x1 + 2, r.y1 + 2}, {0.05f, 0.0f, 0.1f}, 0.6f);
+        for (const Rect& r : rects)
+            canvas.fill(r, {1.0f, 0.97f, 0.9f});
+    }
+    return canvas.take();
+}
+
 Picture paintNormalMap(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const float freq = 6.0f + static_cast<float>(hash >> 20 & 7);
@@ -389,8 +407,10 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::Lettering;
     if (name == "balls_wheel")
         return ImageStyle::Wheel;
-    if (name == "brastel_overlay" || name == "pelk_overlay" || name == "drux_overlay")
+    if (name == "brastel_overlay" || name == "pelk_overlay" || name == "drux_overlay" || name == "speakeroverlay")
         return ImageStyle::Caption;
+    if (name == "spkr_texts")
+        return ImageStyle::Lyrics;
     if (endsWith(name, "_cone"))
         return ImageStyle::LightCone;
     // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
@@ -422,6 +442,7 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     // A credits overlay leaves the middle of the picture to the name drawn over it.
     case ImageStyle::Caption: return paintOverlay(fileName, width, height, 0.74f, 0.12f);
     case ImageStyle::LightCone: return paintLightCone(fileName, width, height);
+    case ImageStyle::Lyrics: return paintLyrics(width, height);
     }
     return {};
 }

@@ -27,6 +27,7 @@ enum class ImageStyle {
     Wheel,      // RGBA: a round wheel, opaque rim and hub, half-transparent spokes, clear around it
     Caption,    // an Overlay with its label in the band low in the picture
     LightCone,  // a beam's glow: bright at the top, fading down and towards the sides
+    Lyrics,     // RGBA: lines of white text spread down a clear sheet
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -127,14 +128,39 @@ Shape makeSphere(float radius, int rings, int segments) {
     return s;
 }
 
+Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments) {
+    Shape s;
+    for (int i = 0; i <= ringSegments; ++i) {
+        const float a = twoPi * i / ringSegments;
+        const glm::vec3 out{std::cos(a), 0, std::sin(a)};
+        for (int j = 0; j <= tubeSegments; ++j) {
+            const float b = twoPi * j / tubeSegments;
+            const glm::vec3 n = out * std::cos(b) + glm::vec3(0, std::sin(b), 0);
+            s.vertices.push_back({out * ringRadius + n * tubeRadius, n,
+                                  {static_cast<float>(i) / ringSegments, static_cast<float>(j) / tubeSegments}});
+        }
+    }
+    // As the cylinder's side: around the ring, then up the tube.
+    const unsigned column = tubeSegments + 1;
+    for (int i = 0; i < ringSegments; ++i)
+        for (int j = 0; j < tubeSegments; ++j) {
+            const unsigned b0 = i * column + j, t0 = b0 + 1, b1 = b0 + column, t1 = b1 + 1;
+            s.triangles.push_back({b0, t0, t1});
+            s.triangles.push_back({b0, t1, b1});
+        }
+    return s;
+}
+
 Shape translated(Shape shape, glm::vec3 offset) {
     for (auto& v : shape.vertices)
         v.position += offset;
     return shape;
 }
 
-Shape turned(Shape shape, float degrees) {
-    const glm::mat3 turn(glm::rotate(glm::mat4(1.0f), glm::radians(degrees), glm::vec3(0, 1, 0)));
+Shape turned(Shape shape, float degrees) { return turnedAbout(std::move(shape), degrees, {0, 1, 0}); }
+
+Shape turnedAbout(Shape shape, float degrees, glm::vec3 axis) {
+    const glm::mat3 turn(glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis));
     for (auto& v : shape.vertices) {
         v.position = turn * v.position;
         v.normal = turn * v.normal;
