@@ -1,18 +1,10 @@
 #version 330 core
-// Built with part 5's programs and never drawn with: the mesh's material (its diffuse texture, or
-// its colour without one) under the directional light alone, ambient plus Lambert, both sides lit.
-// "dirLight": BaseDemoScreen::setLights; "material", "texture_diffuse1": Mesh::draw.
-in vec3 Normal;
+// Built with part 5's programs and never drawn with: the mesh's material as it is, unlit (its
+// diffuse texture, or its colour where it has none).
+// "material", "texture_diffuse1": Mesh::draw.
 in vec2 TexCoords;
 
 out vec4 FragColor;
-
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
 
 struct Material {
     float shininess;
@@ -20,15 +12,10 @@ struct Material {
     bool is_solid;
 };
 
-uniform DirLight dirLight;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
 
 void main()
 {
-    vec3 base = material.is_solid ? material.diffuse_color : texture(texture_diffuse1, TexCoords).rgb;
-    float facing = length(Normal) > 0.0 && length(dirLight.direction) > 0.0
-                       ? abs(dot(normalize(Normal), normalize(-dirLight.direction)))
-                       : 0.0;
-    FragColor = vec4(base * (dirLight.ambient + dirLight.diffuse * facing), 1.0);
+    FragColor = vec4(material.is_solid ? material.diffuse_color : texture(texture_diffuse1, TexCoords).rgb, 1.0);
 }

@@ -65,6 +65,19 @@ bool letterCellLit(char letter, int column, int row) {
     return found != letterGrids().end() && found->second[row][column] == '#';
 }
 
+// Two triangles for each cell of the (rows + 1) x (columns + 1) vertices appended last, row by
+// row: a, a + 1, a + row + 1 and a, a + row + 1, a + row.
+void addGridTriangles(Shape& s, int rows, int columns) {
+    const unsigned row = columns + 1;
+    const auto first = static_cast<unsigned>(s.vertices.size()) - (rows + 1) * row;
+    for (int r = 0; r < rows; ++r)
+        for (int i = 0; i < columns; ++i) {
+            const unsigned a = first + r * row + i, b = a + 1, c = a + row, d = c + 1;
+            s.triangles.push_back({a, b, d});
+            s.triangles.push_back({a, d, c});
+        }
+}
+
 void append(Shape& to, const Shape& from) {
     const auto first = static_cast<unsigned>(to.vertices.size());
     to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
@@ -118,13 +131,7 @@ Shape makeSphere(float radius, int rings, int segments) {
             s.vertices.push_back({n * radius, n, {static_cast<float>(i) / segments, 1.0f - static_cast<float>(r) / rings}});
         }
     }
-    const unsigned row = segments + 1;
-    for (int r = 0; r < rings; ++r)
-        for (int i = 0; i < segments; ++i) {
-            const unsigned a = r * row + i, b = a + 1, c = a + row, d = c + 1;
-            s.triangles.push_back({a, b, d});
-            s.triangles.push_back({a, d, c});
-        }
+    addGridTriangles(s, rings, segments);
     return s;
 }
 
@@ -140,14 +147,7 @@ Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSe
                                   {static_cast<float>(i) / ringSegments, static_cast<float>(j) / tubeSegments}});
         }
     }
-    // As the cylinder's side: around the ring, then up the tube.
-    const unsigned column = tubeSegments + 1;
-    for (int i = 0; i < ringSegments; ++i)
-        for (int j = 0; j < tubeSegments; ++j) {
-            const unsigned b0 = i * column + j, t0 = b0 + 1, b1 = b0 + column, t1 = b1 + 1;
-            s.triangles.push_back({b0, t0, t1});
-            s.triangles.push_back({b0, t1, b1});
-        }
+    addGridTriangles(s, ringSegments, tubeSegments);
     return s;
 }
 
