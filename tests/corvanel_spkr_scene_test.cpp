@@ -250,9 +250,10 @@ TEST(SpeakerScene, TracksShowAndHideTheLayers) {
         setTracks();
         SyncValues.spkr_text_alpha = 0.0f;
         SyncValues.crossfade = tv.crossfade;
-        const Picture front = windowAfter(show, std::string(tv.name) + "_front");
+        const Picture front = windowAfter(show, tv.name);
         SyncValues.cam_x += 0.5f;
-        const Picture aside = windowAfter(show, std::string(tv.name) + "_aside");
+        show.renderPart(5, partFiveMusicTime, 0.25f);
+        const Picture aside = show.window();
         EXPECT_EQ(front.pixelsUnlike(aside, 0.0f) > 2000, tv.sceneShows);
     }
 

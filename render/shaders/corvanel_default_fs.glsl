@@ -4,8 +4,8 @@
 // light and the active point lights, both sides lit. The base colour is the diffuse texture (the
 // material colour for a mesh without textures); a normal map bends the normal where the mesh has
 // one and tangents; the specular map scales the highlight; the ambient-occlusion map darkens the
-// light by "u_ao_intensity" times its shade (0: not at all); the emissive map adds its own light
-// while "u_use_emissive" is set.
+// light by its shade raised to "u_ao_intensity" (0: not at all, 1: as the map shows, above 1:
+// deeper); the emissive map adds its own light while "u_use_emissive" is set.
 // "dirLight", "pointLights", "viewPos": BaseDemoScreen::setLights; "material" and the samplers:
 // Mesh::draw; "u_ao_intensity", "u_use_emissive": the scenes (0 and false where a scene sends
 // none). "time", "resolution" and "u_camera_pos" are sent too and not read: "viewPos" holds the
@@ -58,6 +58,7 @@ uniform float u_ao_intensity;
 uniform bool u_use_emissive;
 
 const float plainSpecular = 0.5;
+const float darkestShade = 1e-4;
 
 // A zero vector stays zero instead of becoming NaN.
 vec3 unit(vec3 v)
@@ -90,8 +91,9 @@ void main()
 {
     vec3 base = material.is_solid ? material.diffuse_color : texture(texture_diffuse1, TexCoords).rgb;
     float specularStrength = material.has_specular ? texture(texture_specular1, TexCoords).r : plainSpecular;
-    float shade = material.has_ao ? texture(texture_lightmap1, TexCoords).r : 1.0;
-    float occlusion = clamp(1.0 - u_ao_intensity * (1.0 - shade), 0.0, 1.0);
+    // A shade of 0 is kept just above it, where pow(0, 0) would be undefined.
+    float shade = material.has_ao ? max(texture(texture_lightmap1, TexCoords).r, darkestShade) : 1.0;
+    float occlusion = pow(shade, max(u_ao_intensity, 0.0));
     vec3 normal = surfaceNormal();
     vec3 toViewer = unit(viewPos - FragPos);
 

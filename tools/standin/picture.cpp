@@ -259,6 +259,18 @@ Picture paintLyrics(int width, int height) {
     return canvas.take();
 }
 
+// Dark, so that the light part 5 adds to a lit segment shows: a dim lens of the meter's own hue
+// in a darker casing.
+Picture paintMeterSegment(const std::string& name, int width, int height) {
+    const Rgb lens = scaled(paletteFor(nameHash(name)).top, 0.3f);
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const bool inLens = u > 0.08f && u < 0.92f && v > 0.2f && v < 0.8f;
+        return Shade{inLens ? lens : scaled(lens, 0.35f), 1.0f};
+    });
+    return canvas.take();
+}
+
 Picture paintNormalMap(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const float freq = 6.0f + static_cast<float>(hash >> 20 & 7);
@@ -411,6 +423,8 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::Caption;
     if (name == "spkr_texts")
         return ImageStyle::Lyrics;
+    if (name.rfind("vu0", 0) == 0 && endsWith(name, "_d"))
+        return ImageStyle::MeterSegment;
     if (endsWith(name, "_cone"))
         return ImageStyle::LightCone;
     // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
@@ -443,6 +457,7 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::Caption: return paintOverlay(fileName, width, height, 0.74f, 0.12f);
     case ImageStyle::LightCone: return paintLightCone(fileName, width, height);
     case ImageStyle::Lyrics: return paintLyrics(width, height);
+    case ImageStyle::MeterSegment: return paintMeterSegment(fileName, width, height);
     }
     return {};
 }

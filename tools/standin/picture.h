@@ -28,6 +28,7 @@ enum class ImageStyle {
     Caption,    // an Overlay with its label in the band low in the picture
     LightCone,  // a beam's glow: bright at the top, fading down and towards the sides
     Lyrics,     // RGBA: lines of white text spread down a clear sheet
+    MeterSegment, // a dim lens in a darker casing, for a level meter's segment
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);
