@@ -293,7 +293,8 @@ TEST(SpeakerScene, StandinShowAndMissingModels) {
     for (int frame = 0; frame < 2; ++frame) {
         show.renderPart(5, partFiveMusicTime, 0.25f);
         EXPECT_TRUE(show.glErrors().empty());
-        EXPECT_TRUE(std::all_of(sceneDepth().begin(), sceneDepth().end(), [](float d) { return d == 1.0f; }))
+        const std::vector<float> depth = sceneDepth();
+        EXPECT_TRUE(std::all_of(depth.begin(), depth.end(), [](float d) { return d == 1.0f; }))
             << "nothing of the models is drawn";
     }
     const std::string printed = output.out();
