@@ -22,43 +22,11 @@
 #include "scenes/base/ray_march_pass.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/marker_program.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-const glm::vec4 markerColour(1.0f, 0.0f, 0.5f, 1.0f);
-
-// A program built from a fragment source written to a file, as development mode reads sources.
-std::unique_ptr<Shader> programFromSource(const TempDir& dir, const std::string& vertex, const std::string& fragment) {
-    usePackedResources = false;
-    auto shader = std::make_unique<Shader>(std::string(CORVANEL_SOURCE_DIR) + "/render/shaders/" + vertex,
-                                           dir.write("program.fs", fragment), "", true);
-    usePackedResources = true;
-    return shader;
-}
-
-// Puts a program that paints the marker colour in place of one post-processing program while it lives.
-class MarkerProgram {
-public:
-    MarkerProgram(Shader** slot, const TempDir& dir)
-        : slot_(slot), original_(*slot),
-          marker_(programFromSource(dir, "screenquad_vtx.glsl",
-                                    "#version 330 core\nout vec4 FragColor;\nvoid main() { FragColor = vec4(1.0, 0.0, 0.5, 1.0); }\n")) {
-        *slot_ = marker_.get();
-    }
-    ~MarkerProgram() { *slot_ = original_; }
-
-private:
-    Shader** slot_;
-    Shader* original_;
-    std::unique_ptr<Shader> marker_;
-};
-
-// Most of the window shows the marker: its pass ran and what followed did not hide it.
-bool markerReachedWindow(const Picture& window) {
-    return window.pixelsUnlike(markerColour, 0.2f) < window.width * window.height / 2;
-}
-
 std::string markerCase(int part, const char* step) { return "part" + std::to_string(part) + "_" + step; }
 
 const std::set<int> partsWithSlicer{0, 1, 2, 3, 4, 5, 7, 11, 12, 13, 15, 17};

@@ -60,6 +60,12 @@ struct CompositePrograms {
 
 glm::mat4 placementMatrix(const Placement& placement);
 
+// The render size as floats ("resolution").
+glm::vec2 renderSize();
+// The perspective of the mesh parts: the field of view in degrees, the render aspect, near 0.1,
+// far 100.
+glm::mat4 meshProjection(float fieldOfViewDegrees);
+
 // Updates the scene's quaternion camera (its position feeds "u_camera_pos" and "viewPos") and
 // takes the frame's matrices and light positions.
 MeshFrame beginMeshFrame(BaseDemoScreen& scene);
@@ -70,8 +76,15 @@ MeshFrame beginMeshFrame(BaseDemoScreen& scene);
 void beginBackgroundPass(Shader* program, GLuint framebuffer);
 void drawFullScreenQuad(const ScreenQuad& quad);
 
-// Clears the scene framebuffer to the colour and draws the background picture over it without
-// depth ("texChannel0"); leaves the depth test on and blending off for the models.
+// A full-screen picture behind everything else: binds the framebuffer at the render size, clears
+// colour and depth to the colour and uses the program with the depth test and blending off. The
+// scene sets the program's samplers, then drawBackdrop draws the quad (writing no depth) and
+// turns the depth test on again.
+void beginBackdrop(Shader* program, GLuint framebuffer, glm::vec4 clearColour);
+void drawBackdrop(const ScreenQuad& quad);
+
+// The backdrop of the scene framebuffer: the background picture ("texChannel0") drawn as it is;
+// leaves the depth test on and blending off for the models.
 void beginMainPass(Shader* quadShader, const ScreenQuad& quad, GLuint background, glm::vec4 clearColour);
 
 // Uses a model program and sends what every model program of the mesh parts gets: "time",

@@ -3,6 +3,7 @@
 #include "shapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <regex>
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam };
+enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus };
 
 struct MeshShape {
     std::string name;
@@ -25,18 +26,28 @@ struct MeshShape {
     // a second mesh of the same name.
     std::string secondPartBase{};
     std::string letters{};     // Letters: the text
-    float size = 1.0f;         // Letters: the letter cell; Beam: the height
+    float size = 1.0f;         // Letters: the letter cell; Beam: the height; Slab: its scale
     float turnDegrees = 0.0f;  // about y, before the offset
 };
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// Part 5 turns the meters by 118.389 degrees about y and looks at them with the speakers from
+// about (0.75, 0.19, -4.2) towards +z: here is that turn undone for three columns of eight
+// segments standing left of the speakers, their fronts towards the viewer.
 std::vector<MeshShape> vuSceneMeshes() {
+    const glm::vec3 metersCentre{-0.35f, 0.19f, 2.135f};
+    const float metersFacing = 82.0f;
+    const glm::vec3 across{std::cos(glm::radians(metersFacing)), 0.0f, -std::sin(glm::radians(metersFacing))};
+    const float columnSpacing = 0.45f, segmentSpacing = 0.15f, segmentScale = 0.2f;
     std::vector<MeshShape> meshes{{"SpeakerConeMesh", Kind::Cone, "SpeakerCone"}};
     for (int meter = 1; meter <= 3; ++meter)
-        for (int segment = 1; segment <= 8; ++segment)
+        for (int segment = 1; segment <= 8; ++segment) {
+            const glm::vec3 offset =
+                metersCentre + across * ((meter - 2) * columnSpacing) + glm::vec3(0, (segment - 4.5f) * segmentSpacing, 0);
             meshes.push_back({"UVMesh0" + std::to_string(meter) + "_0" + std::to_string(segment), Kind::Slab,
-                              "VU0" + std::to_string(meter), {(meter - 2) * 2.5f, (segment - 4.5f) * 0.7f, 0.0f}});
+                              "VU0" + std::to_string(meter), offset, {}, {}, segmentScale, metersFacing});
+        }
     return meshes;
 }
 
@@ -102,7 +113,8 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"PelkText.fbx", pelkMeshes()},
         {"DruxText.fbx", druxMeshes()},
         {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic", {0, 0.8f, 0}}, {"Mesh", Kind::Cylinder, "Mic"}}},
-        {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Cone, "Speaker", {0, 0, 0.6f}}}},
+        // Part 5 swings the cone along x: it faces +x from the front of the cabinet.
+        {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Dish, "Speaker", {0.56f, 0, 0}}}},
         {"VU_Scene.fbx", vuSceneMeshes()},
         {"Skull_mesh.fbx", {{"ALL2.004", Kind::Sphere, "skull"}, {"ALL2.003", Kind::Box, "skull", {0, -0.7f, 0.2f}}}},
         {"KassettBand.fbx", tapeMeshes()},
@@ -110,7 +122,7 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"MirrorScene.fbx", mirrorMeshes()},
         {"SprayCan.fbx", {{"SprayCanMesh", Kind::Cylinder, "SprayCan"}, {"SprayCanCapMesh", Kind::Sphere, "SprayCan"}}},
         {"cube.fbx", {{"CubeMesh", Kind::Box, "Text01"}}},
-        {"abstract04.fbx", {{"AbstractMesh", Kind::Sphere, ""}}},
+        {"abstract04.fbx", {{"AbstractMesh", Kind::Torus, ""}}},
         {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
         {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01", {}, "MicText02"}}},
         {"1702.fbx", {{"1702_Mesh", Kind::Box, "1702"}, {"1702Screen_Mesh", Kind::Slab, "1702Screen", {0, 0, 0.55f}}}},
@@ -130,12 +142,14 @@ const std::vector<MeshShape>& meshShapesFor(const std::string& modelFile) {
 Shape makeShape(const MeshShape& shape) {
     switch (shape.kind) {
     case Kind::Box: return makeBox({1.0f, 1.0f, 1.0f});
-    case Kind::Slab: return makeBox({2.0f, 0.6f, 0.2f});
+    case Kind::Slab: return makeBox(glm::vec3(2.0f, 0.6f, 0.2f) * shape.size);
     case Kind::Cylinder: return makeCylinder(0.5f, 0.5f, 1.0f, 24);
     case Kind::Cone: return makeCylinder(0.6f, 0.05f, 1.5f, 24);
     case Kind::Sphere: return makeSphere(0.6f, 12, 24);
     case Kind::Letters: return makeBlockText(shape.letters, shape.size, 2.0f * shape.size);
     case Kind::Beam: return makeCylinder(0.55f * shape.size, 0.025f * shape.size, shape.size, 32);
+    case Kind::Dish: return turnedAbout(makeCylinder(0.12f, 0.4f, 0.3f, 24), -90.0f, {0, 0, 1});
+    case Kind::Torus: return makeTorus(0.42f, 0.16f, 32, 12);
     }
     return {};
 }

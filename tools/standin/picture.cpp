@@ -241,6 +241,36 @@ Picture paintLightCone(const std::string& name, int width, int height) {
     return canvas.take();
 }
 
+// Part 5 scrolls a band about 0.3 of the sheet high up through it: lines of white text with a
+// dark edge on a clear ground, far enough apart that the band shows one or two at a time.
+Picture paintLyrics(int width, int height) {
+    static const std::array<const char*, 6> lines = {"TURN THE SPEAKERS UP", "FEEL THE BASS", "CORVANEL",
+                                                     "LOUDER NOW", "ONE MORE TIME", "SPEAKERS ON"};
+    Canvas canvas(width, height, 4);
+    const float lineHeight = 0.09f, lineSpacing = 1.0f / lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float top = (i + 0.5f) * lineSpacing - lineHeight / 2;
+        const auto rects = textRects(lines[i], width * 0.05f, height * top, width * 0.9f, height * lineHeight);
+        for (const Rect& r : rects)
+            canvas.fill({r.x0 - 2, r.y0 - 2, r.x1 + 2, r.y1 + 2}, {0.05f, 0.0f, 0.1f}, 0.6f);
+        for (const Rect& r : rects)
+            canvas.fill(r, {1.0f, 0.97f, 0.9f});
+    }
+    return canvas.take();
+}
+
+// Dark, so that the light part 5 adds to a lit segment shows: a dim lens of the meter's own hue
+// in a darker casing.
+Picture paintMeterSegment(const std::string& name, int width, int height) {
+    const Rgb lens = scaled(paletteFor(nameHash(name)).top, 0.3f);
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const bool inLens = u > 0.08f && u < 0.92f && v > 0.2f && v < 0.8f;
+        return Shade{inLens ? lens : scaled(lens, 0.35f), 1.0f};
+    });
+    return canvas.take();
+}
+
 Picture paintNormalMap(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const float freq = 6.0f + static_cast<float>(hash >> 20 & 7);
@@ -498,8 +528,12 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::Lettering;
     if (name == "balls_wheel")
         return ImageStyle::Wheel;
-    if (name == "brastel_overlay" || name == "pelk_overlay" || name == "drux_overlay")
+    if (name == "brastel_overlay" || name == "pelk_overlay" || name == "drux_overlay" || name == "speakeroverlay")
         return ImageStyle::Caption;
+    if (name == "spkr_texts")
+        return ImageStyle::Lyrics;
+    if (name.rfind("vu0", 0) == 0 && endsWith(name, "_d"))
+        return ImageStyle::MeterSegment;
     if (endsWith(name, "_cone"))
         return ImageStyle::LightCone;
     if (name == "dot-all")
@@ -546,6 +580,8 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::TvFrame: return paintTvFrame(width, height);
     case ImageStyle::ColourBars: return paintColourBars(width, height);
     case ImageStyle::ChannelLogo: return paintChannelLogo(fileName, width, height);
+    case ImageStyle::Lyrics: return paintLyrics(width, height);
+    case ImageStyle::MeterSegment: return paintMeterSegment(fileName, width, height);
     }
     return {};
 }

@@ -32,6 +32,8 @@ enum class ImageStyle {
     TvFrame,     // RGBA: a television cabinet around a clear screen
     ColourBars,  // RGBA: a test card of colour bars on a clear ground
     ChannelLogo, // RGBA: a channel logo in the screen's top right corner, clear elsewhere
+    Lyrics,     // RGBA: lines of white text spread down a clear sheet
+    MeterSegment, // a dim lens in a darker casing, for a level meter's segment
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

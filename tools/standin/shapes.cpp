@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -64,6 +65,19 @@ bool letterCellLit(char letter, int column, int row) {
     return found != letterGrids().end() && found->second[row][column] == '#';
 }
 
+// Two triangles for each cell of the (rows + 1) x (columns + 1) vertices appended last, row by
+// row: a, a + 1, a + row + 1 and a, a + row + 1, a + row.
+void addGridTriangles(Shape& s, int rows, int columns) {
+    const unsigned row = columns + 1;
+    const auto first = static_cast<unsigned>(s.vertices.size()) - (rows + 1) * row;
+    for (int r = 0; r < rows; ++r)
+        for (int i = 0; i < columns; ++i) {
+            const unsigned a = first + r * row + i, b = a + 1, c = a + row, d = c + 1;
+            s.triangles.push_back({a, b, d});
+            s.triangles.push_back({a, d, c});
+        }
+}
+
 void append(Shape& to, const Shape& from) {
     const auto first = static_cast<unsigned>(to.vertices.size());
     to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
@@ -117,13 +131,23 @@ Shape makeSphere(float radius, int rings, int segments) {
             s.vertices.push_back({n * radius, n, {static_cast<float>(i) / segments, 1.0f - static_cast<float>(r) / rings}});
         }
     }
-    const unsigned row = segments + 1;
-    for (int r = 0; r < rings; ++r)
-        for (int i = 0; i < segments; ++i) {
-            const unsigned a = r * row + i, b = a + 1, c = a + row, d = c + 1;
-            s.triangles.push_back({a, b, d});
-            s.triangles.push_back({a, d, c});
+    addGridTriangles(s, rings, segments);
+    return s;
+}
+
+Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments) {
+    Shape s;
+    for (int i = 0; i <= ringSegments; ++i) {
+        const float a = twoPi * i / ringSegments;
+        const glm::vec3 out{std::cos(a), 0, std::sin(a)};
+        for (int j = 0; j <= tubeSegments; ++j) {
+            const float b = twoPi * j / tubeSegments;
+            const glm::vec3 n = out * std::cos(b) + glm::vec3(0, std::sin(b), 0);
+            s.vertices.push_back({out * ringRadius + n * tubeRadius, n,
+                                  {static_cast<float>(i) / ringSegments, static_cast<float>(j) / tubeSegments}});
         }
+    }
+    addGridTriangles(s, ringSegments, tubeSegments);
     return s;
 }
 
@@ -133,8 +157,10 @@ Shape translated(Shape shape, glm::vec3 offset) {
     return shape;
 }
 
-Shape turned(Shape shape, float degrees) {
-    const glm::mat3 turn(glm::rotate(glm::mat4(1.0f), glm::radians(degrees), glm::vec3(0, 1, 0)));
+Shape turned(Shape shape, float degrees) { return turnedAbout(std::move(shape), degrees, {0, 1, 0}); }
+
+Shape turnedAbout(Shape shape, float degrees, glm::vec3 axis) {
+    const glm::mat3 turn(glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis));
     for (auto& v : shape.vertices) {
         v.position = turn * v.position;
         v.normal = turn * v.normal;

@@ -22,10 +22,14 @@ Shape makeBox(glm::vec3 size);
 // A capped frustum along +y from -height/2 to height/2; topRadius < bottomRadius makes a cone.
 Shape makeCylinder(float bottomRadius, float topRadius, float height, int segments);
 Shape makeSphere(float radius, int rings, int segments);
+// A ring of radius `ringRadius` about the y axis, its tube `tubeRadius` thick.
+Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments);
 // Moves every vertex by `offset`.
 Shape translated(Shape shape, glm::vec3 offset);
 // Turns the shape about the y axis by `degrees`, normals with it.
 Shape turned(Shape shape, float degrees);
+// The same about any axis.
+Shape turnedAbout(Shape shape, float degrees, glm::vec3 axis);
 // Block capitals facing +z and centred on the origin: one cube of edge `cell` per lit cell of a
 // 5 x 7 letter grid, `depth` deep, a blank column between letters. The cubes come column by
 // column from left to right (each column top to bottom), so the triangle order is the reading

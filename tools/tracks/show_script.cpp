@@ -36,9 +36,17 @@ const std::vector<ScriptedPart>& standinShow() {
                              {"camera:cam.z", -2.5f, -2.5f}}},
         {"credits drux", 1, {{"credz:credits_light_amount", 0, 1}, {"credz:credits_indices", 0, 1000},
                              {"camera:cam.z", -2.5f, -2.5f}}},
-        {"speakers", 1, {{"spkr:spkr_tv_overlay", 0.5f, 0.5f}, {"spkr:spkr_text_alpha", 0, 1},
-                         {"spkr:spkr_text_offset", 0, 1}, {"spkr:spkr_text_zoom", 1, 1},
-                         {"spkr:spkr_text_clip", 1, 1}, {"skull:skull_wf_alpha", 0.5f, 0.5f}}},
+        // The eye stands about where part 5's quaternion camera does, (0.75, 0.19, -4.2), looking
+        // along +z at the speakers and the meters, and pans a little; two lights from its side.
+        // The lyrics unroll and scroll; the TV picture and its frame come in at the end.
+        {"speakers", 1, {{"camera:cam.x", 0.745f, 0.745f}, {"camera:cam.y", -0.19f, -0.19f},
+                         {"camera:cam.z", -4.207f, -4.207f}, {"camera:cam.ry", 176, 184},
+                         {"light:pl1_pos_x", 1.5f, 1.5f}, {"light:pl1_pos_y", 1.8f, 1.8f}, {"light:pl1_pos_z", -3, -3},
+                         {"light:pl2_pos_x", -2, -2}, {"light:pl2_pos_y", 0.5f, 0.5f}, {"light:pl2_pos_z", -2.5f, -2.5f},
+                         {"dof:focal_depth", 3, 3}, {"skull:skull_wf_alpha", 0.45f, 0.45f},
+                         {"spkr:spkr_text_zoom", -2.2f, -2.2f}, {"spkr:spkr_text_alpha", 1, 1},
+                         {"spkr:spkr_text_clip", 0, 1, 0.05f, 0.5f}, {"spkr:spkr_text_offset", 0, 0.7f},
+                         {"postprocess:crossfade", 0, 1, 0.8f, 0.95f}, {"spkr:spkr_tv_overlay", 0, 1, 0.85f, 1.0f}}},
         // Parts 6 and 7 place their objects 5 units along -z from the origin; "cameraPos" is the
         // camera offset itself, so a positive cam.z steps back from them.
         {"filler", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl1_intensity", 1, 1},

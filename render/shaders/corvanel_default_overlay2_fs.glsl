@@ -1,0 +1,21 @@
+#version 330 core
+// Built with part 5's programs and never drawn with: the mesh's material as it is, unlit (its
+// diffuse texture, or its colour where it has none).
+// "material", "texture_diffuse1": Mesh::draw.
+in vec2 TexCoords;
+
+out vec4 FragColor;
+
+struct Material {
+    float shininess;
+    vec3 diffuse_color;
+    bool is_solid;
+};
+
+uniform Material material;
+uniform sampler2D texture_diffuse1;
+
+void main()
+{
+    FragColor = vec4(material.is_solid ? material.diffuse_color : texture(texture_diffuse1, TexCoords).rgb, 1.0);
+}
