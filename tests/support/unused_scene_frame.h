@@ -1,0 +1,69 @@
+#pragma once
+// Frames and read-backs for tests of the unused scene variants, which nothing in the show drives:
+// the tracks written to SyncValues reach the render parameters as the frame driver copies them,
+// the clocks are set, and the scene draws with the engine's own lists.
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "audio/music.h"
+#include "render/asset_textures.h"
+#include "render/render_params.h"
+#include "render/render_targets.h"
+#include "scenes/base/base_demo_screen.h"
+#include "sync/part_selection.h"
+#include "sync/sync_tracks.h"
+
+inline void renderUnusedScene(BaseDemoScreen& scene, float musicSeconds, float partSeconds = 0.0f) {
+    copySyncValues(SyncValues, RenderParams);
+    musicTime = musicSeconds;
+    partTime = partSeconds;
+    scene.render(fbos, rtTextures, assetTextures);
+}
+
+template <class Value>
+Value uniformValue(GLuint program, const char* name) {
+    Value value{};
+    glGetUniformfv(program, glGetUniformLocation(program, name), glm::value_ptr(value));
+    return value;
+}
+
+inline GLint uniformInt(GLuint program, const char* name) {
+    GLint value = -1;
+    glGetUniformiv(program, glGetUniformLocation(program, name), &value);
+    return value;
+}
+
+// The 2D texture bound on the unit.
+inline GLuint textureOnUnit(GLuint unit) {
+    GLint active = 0, texture = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glActiveTexture(static_cast<GLenum>(active));
+    return static_cast<GLuint>(texture);
+}
+
+inline GLint glInteger(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+inline glm::vec4 clearColour() {
+    glm::vec4 colour(0.0f);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, glm::value_ptr(colour));
+    return colour;
+}
+
+// Fills the framebuffer's colour with one colour, for tests of what a frame leaves untouched; the
+// binding and the clear colour stay as they were.
+inline void fillFramebuffer(GLuint framebuffer, glm::vec4 colour) {
+    const GLint bound = glInteger(GL_DRAW_FRAMEBUFFER_BINDING);
+    const glm::vec4 previous = clearColour();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(previous.r, previous.g, previous.b, previous.a);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
