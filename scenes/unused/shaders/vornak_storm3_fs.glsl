@@ -1,10 +1,10 @@
 #version 450 core
 // The storm: a dark cloud deck hanging over the viewer, driven by the wind and lit through from a
 // low sun, with the scene's four lights glowing inside it, over a black sea that mirrors the sky;
-// haze thickens with depth along the view.
+// haze thickens with depth along the view, and the sun leaves a flat glare streak on the lens.
 // Ray-march pass: "invProjection", "invView", "cameraPos" (the ray), "u_clipNear", "u_clipFar"
-// (how far it goes). Not read: "model", "modelView", "projection", "u_depth_texture" and
-// "u_screen_texture" (the target this pass draws into).
+// (how far it goes), "projection" and "modelView" (where the sun stands on the screen). Not read:
+// "model", "u_depth_texture" and "u_screen_texture" (the target this pass draws into).
 // Common uniforms: "resolution", "time" (music seconds, the wind).
 // Scene: "u_camera" (the deck hangs at heights over the viewer's), "u_cameraForward" (the haze
 // grows with depth along it), "u_obj_ofs" (moves the clouds), "noiseTexture" (their shapes),
@@ -14,6 +14,8 @@
 // "u_light_p1".."u_light_p4" (glows in the clouds: colour and position).
 out vec4 FragColor;
 
+uniform mat4 projection;
+uniform mat4 modelView;
 uniform mat4 invProjection;
 uniform mat4 invView;
 uniform vec3 cameraPos;
@@ -37,9 +39,9 @@ const float deckBase = 0.9;  // over the viewer
 const float deckTop = 3.4;
 const float seaLevel = -1.0;
 const int cloudSteps = 24;
-const float cloudReach = 40.0;  // the farthest the deck is marched
-const float shapeScale = 0.035;  // of the noise image per unit
-const vec2 wind = vec2(0.02, 0.006);  // of the noise image per second
+const float cloudReach = 30.0;  // the farthest the deck is marched
+const float shapeScale = 0.003;  // of the noise image per unit: a texel is a few units across
+const vec2 wind = vec2(0.0012, 0.0004);  // of the noise image per second
 const float coverage = 0.42;
 const float density = 1.6;
 const float shadowProbe = 0.8;  // units towards the sun
@@ -51,6 +53,9 @@ const vec3 zenith = vec3(0.05, 0.06, 0.09);
 const vec3 horizon = vec3(0.30, 0.30, 0.32);
 const vec3 sunColour = vec3(1.0, 0.85, 0.6);
 const vec3 seaColour = vec3(0.01, 0.015, 0.02);
+const float streakHeight = 60.0;  // falloff per picture height
+const float streakLength = 2.5;
+const float streakStrength = 0.2;
 
 // The sun's direction: at rest low ahead, turned by the offsets and the mouse; never zero.
 vec3 sunDirection()
@@ -90,6 +95,15 @@ vec3 sky(vec3 direction, vec3 sun)
     return colour + sunColour * (pow(towardsSun, 400.0) * 4.0 + pow(towardsSun, 8.0) * 0.25);
 }
 
+// What the sea mirrors: the sky, dimmed where the deck's clouds stand over the point.
+vec3 mirroredSky(vec3 onSea, vec3 mirrored, vec3 sun)
+{
+    float base = u_camera.y + u_obj_ofs.y + deckBase;
+    vec3 underDeck = onSea + mirrored * ((base - onSea.y) / mirrored.y);
+    float cover = clamp(cloudAt(underDeck + vec3(0.0, 0.5, 0.0)) * 3.0, 0.0, 1.0);
+    return mix(sky(mirrored, sun), shadowCloud + vec3(r_ofs2, g_ofs2, b_ofs2), cover);
+}
+
 // The deck from below, front to back; rgb = light, a = how much it covers.
 vec4 clouds(vec3 origin, vec3 direction, vec3 sun)
 {
@@ -104,8 +118,10 @@ vec4 clouds(vec3 origin, vec3 direction, vec3 sun)
     vec3 shadowed = shadowCloud + vec3(r_ofs2, g_ofs2, b_ofs2);
     vec3 light = vec3(0.0);
     float transmittance = 1.0;
+    // Each pixel starts its samples at its own offset: noise instead of bands between steps.
+    float jitter = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
     for (int i = 0; i < cloudSteps; ++i) {
-        vec3 p = origin + direction * (enter + (float(i) + 0.5) * stride);
+        vec3 p = origin + direction * (enter + (float(i) + jitter) * stride);
         float d = cloudAt(p);
         if (d <= 0.0) continue;
         float sunlit = exp(-cloudAt(p + sun * shadowProbe) * 4.0);
@@ -118,6 +134,15 @@ vec4 clouds(vec3 origin, vec3 direction, vec3 sun)
         if (transmittance < 0.02) break;
     }
     return vec4(light, 1.0 - transmittance);
+}
+
+// A thin horizontal glare through the sun's place on the screen, when the sun is ahead.
+vec3 sunStreak(vec2 uv, vec3 sun)
+{
+    vec4 onScreen = projection * modelView * vec4(sun, 0.0);
+    if (onScreen.w <= 0.0) return vec3(0.0);
+    vec2 offset = (uv - (onScreen.xy / onScreen.w * 0.5 + 0.5)) * vec2(resolution.x / resolution.y, 1.0);
+    return sunColour * streakStrength * exp(-abs(offset.y) * streakHeight - abs(offset.x) * streakLength);
 }
 
 void main()
@@ -135,7 +160,7 @@ void main()
         along = (seaLevel - origin.y) / direction.y;
         vec3 mirrored = reflect(direction, vec3(0.0, 1.0, 0.0));
         float fresnel = pow(1.0 - max(-direction.y, 0.0), 5.0);
-        colour = mix(seaColour, sky(mirrored, sun), 0.1 + 0.6 * fresnel);
+        colour = mix(seaColour, mirroredSky(origin + direction * along, mirrored, sun), 0.1 + 0.6 * fresnel);
         if (along > u_clipFar) colour = horizon;
     } else {
         along = cloudReach;
@@ -143,6 +168,6 @@ void main()
         colour = sky(direction, sun) * (1.0 - deck.a) + deck.rgb;
     }
     float depth = max(along * dot(direction, u_cameraForward), 0.0);
-    colour = mix(colour, horizon, 1.0 - exp(-hazeDensity * depth));
+    colour = mix(colour, horizon, 1.0 - exp(-hazeDensity * depth)) + sunStreak(uv, sun);
     FragColor = vec4(colour, 1.0);
 }
