@@ -45,6 +45,7 @@ void NoiseParticleScene::init(int) {
     camera.update();
     object1Scale = glm::vec3(1.0f);
     screenQuad.initFullscreen();
+    glBindVertexArray(0);  // the quad's set-up leaves its own bound
 }
 
 void NoiseParticleScene::setupFloor() {

@@ -10,12 +10,12 @@ uniform mat4 view;
 uniform mat4 projection;
 
 out vec2 TexCoords;
-out float viewDistance;
+out vec3 inView;  // the distance is taken per fragment: the plane is far wider than it is near
 
 void main()
 {
-    vec4 inView = view * model * vec4(position, 1.0);
+    vec4 placed = view * model * vec4(position, 1.0);
     TexCoords = texCoords;
-    viewDistance = length(inView.xyz);
-    gl_Position = projection * inView;
+    inView = placed.xyz;
+    gl_Position = projection * placed;
 }
