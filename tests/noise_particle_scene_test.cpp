@@ -104,6 +104,12 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
     sky.pixels.erase(sky.pixels.begin(), sky.pixels.begin() + picture.width * picture.height / 3);
     sky.height -= picture.height / 3;
     EXPECT_GT(sky.pixelsUnlike(darkGrey, 0.05f), 1000);
+    // A second later the particles have spread.
+    for (int frame = 1; frame <= 30; ++frame) renderUnusedScene(scene, t + static_cast<float>(frame) / 30.0f);
+    const Picture later = show.target(0);
+    show.screenshot(later, screenshots, "one_second_later");
+    EXPECT_TRUE(later.allFinite());
+    EXPECT_GT(later.pixelsUnlike(picture, 0.05f), 1000);
     // The window: the picture inside a border.
     EXPECT_GT(window.pixelsUnlike(glm::vec4(1.0f, 0.2f, 0.8f, 1.0f), 0.05f), window.width * window.height * 9 / 10);
 }
