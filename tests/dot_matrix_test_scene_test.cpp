@@ -45,13 +45,7 @@ std::vector<GLuint> programs(const DotMatrixTestScene& s) {
 TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
-    {
-        ScratchWorkingFolder folder;
-        folder.addBuiltInShaders(builtInShaders);
-        OutputCapture capture;
-        scene.init(0);
-        EXPECT_EQ(capture.err(), "");
-    }
+    EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
     const std::vector<GLuint> names = programs(scene);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << "the pattern program first, then member order";
     EXPECT_TRUE(scene.applyBloom && scene.applyFxaa);
@@ -119,11 +113,7 @@ TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
 TEST(DotMatrixTestScene, CameraAndLightsFollowTheTracksOnlyWhileTheSyncRuns) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
-    {
-        ScratchWorkingFolder folder;
-        folder.addBuiltInShaders(builtInShaders);
-        scene.init(0);
-    }
+    initFromScratchFolder(scene, builtInShaders);
     const glm::vec3 trackCamera(0.5f, -0.25f, 1.0f), defaultCamera(-0.5f, 0.75f, 2.0f);
     const glm::vec3 trackLight(1.0f, 2.0f, 3.0f), trackLight4(9.0f, 9.0f, 9.0f);
     scene.defaultCameraPosition = defaultCamera;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "render/shader.h"
 #include "scenes/unused/noise_particle_scene.h"
+#include "tests/support/gl_pieces.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
@@ -26,18 +26,7 @@ const glm::vec4 darkGrey(0.1f, 0.1f, 0.1f, 1.0f);
 
 NoiseParticleScene scene;
 NoiseParticleScene sceneWithoutLogo;
-
-GLuint primitivesGenerated(const std::function<void()>& draw) {
-    GLuint query = 0;
-    glGenQueries(1, &query);
-    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
-    draw();
-    glEndQuery(GL_PRIMITIVES_GENERATED);
-    GLuint primitives = 0;
-    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &primitives);
-    glDeleteQueries(1, &query);
-    return primitives;
-}
+NoiseParticleScene sceneWithoutFiles;
 
 glm::vec3 swayedCamera(float t) {
     return {static_cast<float>(0.5 * std::cos(0.25 * t)), 0.25f, static_cast<float>(4.5 + 0.75 * std::sin(0.5 * pi * t))};
@@ -74,7 +63,7 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
     EXPECT_EQ(show.glErrors(), std::vector<GLenum>{});
 
     const float t = 2.0f;
-    const GLuint primitives = primitivesGenerated([&] { renderUnusedScene(scene, t); });
+    const GLuint primitives = primitivesDrawn([&] { renderUnusedScene(scene, t); });
     EXPECT_EQ(show.glErrors(), std::vector<GLenum>{});
     EXPECT_EQ(scene.particleRenderer.particles().alive(), liveParticles);
     EXPECT_EQ(primitives, static_cast<GLuint>(liveParticles + 2 + 2));
@@ -115,8 +104,9 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
 }
 
 // Seeking back gives a negative step: the particles gain its length in life and the frame still
-// draws. Emptying the pool makes the next frame spawn 5119 again.
-TEST(NoiseParticleScene, SeekBackGivesANegativeStepAndResetSpawnsAfresh) {
+// draws. Emptying the pool makes the next frame spawn 5119 again. Without its shader files the
+// scene reports each one and still runs its frame.
+TEST(NoiseParticleScene, SeekBackStepsNegativelyResetSpawnsAfreshAndMissingFilesAreReported) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
@@ -156,6 +146,21 @@ TEST(NoiseParticleScene, SeekBackGivesANegativeStepAndResetSpawnsAfresh) {
     for (int i = 0; i < pool.alive(); ++i)
         notFresh += std::abs(pool.particles()[i].maxLife - pool.particles()[i].life - 0.05f) > 1e-5f;
     EXPECT_EQ(notFresh, 0);
+
+    ScratchWorkingFolder withoutFiles(ScratchWorkingFolder::ShaderFiles::absent);
+    withoutFiles.addBuiltInShaders(builtInShaders);
+    OutputCapture capture;
+    sceneWithoutFiles.init(0);
+    renderUnusedScene(sceneWithoutFiles, 1.0f);
+    capture.stop();
+    for (const char* file : {"./shaders/particles/part2.vs", "./shaders/particles/part2_ps.fs", "./shaders/colors_vtx.glsl",
+                             "./shaders/colors_fs.glsl", "./shaders/postprocessors/amigaborders_tonemap.glsl",
+                             "./shaders/particles/billboard.vs", "./shaders/particles/billboard.fs"}) {
+        SCOPED_TRACE(file);
+        EXPECT_NE(capture.err().find(std::string("\nFile: ") + file + "\n"), std::string::npos);
+    }
+    EXPECT_EQ(sceneWithoutFiles.particleRenderer.particles().alive(), liveParticles);
+    EXPECT_TRUE(show.window().allFinite());
 }
 
 // attractLogoParticles(a, b) draws the logo particles towards (b, a); updating them changes

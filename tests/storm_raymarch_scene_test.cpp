@@ -33,12 +33,6 @@ std::vector<std::string> postProcessingShaders() {
 
 StormRaymarchScene scene;
 StormRaymarchScene sceneWithoutFiles;
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 }  // namespace
 
 // The storm through the scene's camera, with the window's aspect; the lights are the scene's own
@@ -47,13 +41,7 @@ int occurrences(const std::string& text, const std::string& part) {
 TEST(StormRaymarchScene, DrawsTheStormWithTheWindowsAspectAndItsOwnLights) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
-    {
-        ScratchWorkingFolder folder;
-        folder.addBuiltInShaders(builtInShaders);
-        OutputCapture capture;
-        scene.init(0);
-        EXPECT_EQ(capture.err(), "");
-    }
+    EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
     EXPECT_LT(scene.rayMarchShader->program, scene.compositeShader->program);
     EXPECT_EQ(scene.camera.position, glm::vec3(0.8246f, 0.257809f, -1.09031f));
     EXPECT_LT(glm::distance(scene.camera.front, glm::vec3(0.0f, 0.0f, -1.0f)), 1e-6f);

@@ -6,6 +6,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <string>
+#include <vector>
+
 #include "audio/music.h"
 #include "render/asset_textures.h"
 #include "render/render_params.h"
@@ -13,6 +16,18 @@
 #include "scenes/base/base_demo_screen.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/output_capture.h"
+#include "tests/support/scratch_working_folder.h"
+
+// Initialises the scene in a scratch working folder that holds the unused scenes' shader files and
+// the built-in sources named; returns what the scene wrote to standard error.
+inline std::string initFromScratchFolder(BaseDemoScreen& scene, const std::vector<std::string>& builtInShaders) {
+    ScratchWorkingFolder folder;
+    folder.addBuiltInShaders(builtInShaders);
+    OutputCapture capture;
+    scene.init(0);
+    return capture.err();
+}
 
 inline void renderUnusedScene(BaseDemoScreen& scene, float musicSeconds, float partSeconds = 0.0f) {
     copySyncValues(SyncValues, RenderParams);
