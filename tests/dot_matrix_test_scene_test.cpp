@@ -81,7 +81,7 @@ TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
             EXPECT_GT(target18.pixelsUnlike(marker, 0.1f), target18.width * target18.height * 9 / 10);
             EXPECT_EQ(glInteger(GL_DRAW_FRAMEBUFFER_BINDING), static_cast<GLint>(fbos[18]));
             EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-            EXPECT_EQ(clearColour(), glm::vec4(1.0f, 0.5f, 0.0f, 1.0f));
+            EXPECT_EQ(clearColour(), (std::vector<float>{1.0f, 0.5f, 0.0f, 1.0f}));
         }
     }
     for (int index : ownTextures) EXPECT_EQ(textureOnUnit(assetTextures[index]), assetTextures[index]) << index;

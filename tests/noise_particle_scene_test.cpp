@@ -74,7 +74,7 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_EQ(glInteger(GL_DRAW_FRAMEBUFFER_BINDING), 0);
-    EXPECT_EQ(clearColour(), glm::vec4(1.0f, 0.2f, 0.8f, 1.0f));
+    EXPECT_EQ(clearColour(), (std::vector<float>{1.0f, 0.2f, 0.8f, 1.0f}));
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], SceneHarness::windowWidth);

@@ -35,6 +35,19 @@ inline GLuint linkProgram(const char* vertexSource, const char* fragmentSource) 
     return program;
 }
 
+// The clear colour in force, r, g, b, a.
+inline std::vector<float> clearColour() {
+    std::vector<float> colour(4);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour.data());
+    return colour;
+}
+
+inline GLint glInteger(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
 // How many primitives the draws in between send down the pipeline (before any clipping).
 inline GLuint primitivesDrawn(const std::function<void()>& draw) {
     GLuint query = 0;

@@ -16,6 +16,7 @@
 #include "scenes/base/base_demo_screen.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/gl_pieces.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scratch_working_folder.h"
 
@@ -59,26 +60,14 @@ inline GLuint textureOnUnit(GLuint unit) {
     return static_cast<GLuint>(texture);
 }
 
-inline GLint glInteger(GLenum name) {
-    GLint value = 0;
-    glGetIntegerv(name, &value);
-    return value;
-}
-
-inline glm::vec4 clearColour() {
-    glm::vec4 colour(0.0f);
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, glm::value_ptr(colour));
-    return colour;
-}
-
 // Fills the framebuffer's colour with one colour, for tests of what a frame leaves untouched; the
 // binding and the clear colour stay as they were.
 inline void fillFramebuffer(GLuint framebuffer, glm::vec4 colour) {
     const GLint bound = glInteger(GL_DRAW_FRAMEBUFFER_BINDING);
-    const glm::vec4 previous = clearColour();
+    const std::vector<float> previous = clearColour();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glClearColor(colour.r, colour.g, colour.b, colour.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(previous.r, previous.g, previous.b, previous.a);
+    glClearColor(previous[0], previous[1], previous[2], previous[3]);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
