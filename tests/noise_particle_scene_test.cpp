@@ -52,10 +52,17 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
     EXPECT_EQ(scene.logoParticles.particles.size(), 2u);
     EXPECT_EQ(boundVertexArray(), 0);
     EXPECT_EQ(enabledAttributes(scene.floorVao), (std::vector<AttributeLayout>{{3, 20, 0}, {2, 20, 12}}));
-    EXPECT_EQ(bufferContents<float>(scene.floorVbo),
-              (std::vector<float>{25, -0.5f, 25,  2, 0, -25, -0.5f, 25,  0, 0, -25, -0.5f, -25, 0, 2,
-                                  25, -0.5f, 25,  2, 0, -25, -0.5f, -25, 0, 2, 25,  -0.5f, -25, 2, 2}));
-    EXPECT_NE(scene.billboardRenderer.billboardShader, nullptr);
+    // Position and texture coordinate of the floor's six corners.
+    const std::vector<float> floorCorners{25,  -0.5f, 25,  2, 0,
+                                          -25, -0.5f, 25,  0, 0,
+                                          -25, -0.5f, -25, 0, 2,
+                                          25,  -0.5f, 25,  2, 0,
+                                          -25, -0.5f, -25, 0, 2,
+                                          25,  -0.5f, -25, 2, 2};
+    EXPECT_EQ(bufferContents<float>(scene.floorVbo), floorCorners);
+    GLint billboardLinked = 0;  // three stages, one of them geometry
+    glGetProgramiv(scene.billboardRenderer.billboardShader->program, GL_LINK_STATUS, &billboardLinked);
+    EXPECT_TRUE(billboardLinked);
     EXPECT_NE(scene.particleRenderer.vbo, 0u);
     EXPECT_EQ(scene.object1Scale, glm::vec3(1.0f));
     EXPECT_NEAR(scene.camera.yaw, -76.9f, 1e-6f);

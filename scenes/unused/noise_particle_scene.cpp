@@ -24,8 +24,12 @@ constexpr glm::vec4 darkGrey(0.1f, 0.1f, 0.1f, 1.0f);
 constexpr glm::vec4 windowPink(1.0f, 0.2f, 0.8f, 1.0f);
 // Position x, y, z and texture u, v of the floor's two triangles.
 constexpr std::array<float, 30> floorVertices{
-    25.0f, -0.5f, 25.0f,  2.0f, 0.0f, -25.0f, -0.5f, 25.0f,  0.0f, 0.0f, -25.0f, -0.5f, -25.0f, 0.0f, 2.0f,
-    25.0f, -0.5f, 25.0f,  2.0f, 0.0f, -25.0f, -0.5f, -25.0f, 0.0f, 2.0f, 25.0f,  -0.5f, -25.0f, 2.0f, 2.0f,
+    25.0f,  -0.5f, 25.0f,  2.0f, 0.0f,
+    -25.0f, -0.5f, 25.0f,  0.0f, 0.0f,
+    -25.0f, -0.5f, -25.0f, 0.0f, 2.0f,
+    25.0f,  -0.5f, 25.0f,  2.0f, 0.0f,
+    -25.0f, -0.5f, -25.0f, 0.0f, 2.0f,
+    25.0f,  -0.5f, -25.0f, 2.0f, 2.0f,
 };
 }  // namespace
 
