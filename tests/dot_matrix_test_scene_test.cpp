@@ -165,6 +165,15 @@ TEST(DotMatrixTestScene, CameraAndLightsFollowTheTracksOnlyWhileTheSyncRuns) {
     EXPECT_NEAR(means[1].g, means[0].g, 1e-3f);
     EXPECT_NEAR(means[1].b, means[0].b, 1e-3f);
 
+    // The dots swell on every beat (134 a minute) and shrink until the next.
+    show.clearTracks();
+    renderUnusedScene(scene, 3.0f, 0.0f);
+    const Picture onBeat = readTexture(sceneColorTexture);
+    renderUnusedScene(scene, 3.0f, 0.4f);
+    const Picture betweenBeats = readTexture(sceneColorTexture);
+    show.screenshot(betweenBeats, screenshots, "pattern_between_beats");
+    EXPECT_GT(onBeat.pixelsUnlike(betweenBeats, 0.05f), onBeat.width * onBeat.height / 20);
+
     for (auto [sampler, index] : {std::pair{"testbild_text", 40}, {"splatter_tex", 33}, {"fbmTexture", 36}}) {
         SCOPED_TRACE(sampler);
         const GLuint texture = assetTextures[static_cast<std::size_t>(index)];

@@ -42,7 +42,7 @@ const vec2 noiseDrift = vec2(0.013, 0.007);  // image per second
 const float wallZ = -30.0;
 const float wallScale = 0.04;  // of the image per unit
 const float floorScale = 0.08;
-const int maxSteps = 96;
+const int maxSteps = 64;
 const float hitDistance = 0.002;
 const vec3 keyDirection = vec3(-0.45, 0.8, 0.4);
 const vec3 keyColour = vec3(0.75, 0.72, 0.68);
@@ -53,13 +53,20 @@ const float lightLinear = 0.09;
 const float lightQuadratic = 0.032;
 const float twoPi = 6.28318531;
 
-// The field's own space: moved by the object offset, turned about its centre by the mouse.
+// Set once per pixel in main: the field's turn by the mouse and the beat's kick.
+float turnCos, turnSin;
+float pulse;
+
+// A direction in the field's own space: turned about its centre by the mouse.
+vec3 turned(vec3 v)
+{
+    return vec3(turnCos * v.x - turnSin * v.z, v.y, turnSin * v.x + turnCos * v.z);
+}
+
+// A point in the field's own space: moved by the object offset, then turned; the floor is y = 0.
 vec3 fieldSpace(vec3 p)
 {
-    vec3 q = p - fieldCentre - u_obj_ofs;
-    float angle = iMouse.x / resolution.x * twoPi;
-    float c = cos(angle), s = sin(angle);
-    return vec3(c * q.x - s * q.z, q.y, s * q.x + c * q.z);
+    return turned(p - fieldCentre - u_obj_ofs);
 }
 
 vec2 cellOf(vec2 xz)
@@ -67,21 +74,14 @@ vec2 cellOf(vec2 xz)
     return clamp(floor(xz / spacing), -halfCount, halfCount - 1.0);
 }
 
-// A kick on every beat that dies away before the next one.
-float beatPulse()
-{
-    float sinceBeat = fract(partTime * beatsPerSecond);
-    return (1.0 - sinceBeat) * (1.0 - sinceBeat);
-}
-
 float dotRadius(vec2 cell)
 {
     vec2 at = (cell + halfCount) * noiseScale + noiseDrift * time;
     float noise = texture(fbmTexture, at).r;
-    return smallestRadius + pulsedRadius * noise * (0.55 + 0.45 * beatPulse());
+    return smallestRadius + pulsedRadius * noise * (0.55 + 0.45 * pulse);
 }
 
-// Distance to the dot of the cell the point is over (or the nearest edge cell) in field space.
+// Distance to the dot of the cell the point stands over (or of the nearest edge cell).
 float dotDistance(vec3 q, out vec2 cell)
 {
     cell = cellOf(q.xz);
@@ -90,33 +90,33 @@ float dotDistance(vec3 q, out vec2 cell)
     return length(vec3(q.x - centre.x, q.y - radius, q.z - centre.y)) - radius;
 }
 
-// The least distance to any other dot: past the own cell's wall (or the field's edge) and the
-// gap every dot keeps, or down to the tops of the largest dots.
-float otherDotsBound(vec3 q)
+// A step that reaches no dot: the own dot's distance, but never past the own cell's wall plus the
+// gap every dot keeps from it (the dots differ in size, so a neighbour may be nearer).
+float safeStep(vec3 q, out vec2 cell)
 {
-    vec2 local = abs(q.xz) - halfCount * spacing;
-    float outside = length(max(local, 0.0));
-    vec2 centre = (cellOf(q.xz) + 0.5) * spacing;
-    vec2 inCell = abs(q.xz - centre);
-    float wall = outside > 0.0 ? outside : 0.5 * spacing - max(inCell.x, inCell.y);
-    return max(wall + neighbourGap, q.y - 2.0 * largestRadius);
+    float own = dotDistance(q, cell);
+    vec2 inCell = abs(q.xz - (cell + 0.5) * spacing);
+    return min(own, 0.5 * spacing - max(inCell.x, inCell.y) + neighbourGap);
 }
 
-// 0 = floor, 1 = dot; distance in x. A bounded step for marching, the true surface for normals.
-vec2 scene(vec3 p, bool forMarching, out vec2 cell)
-{
-    vec3 q = fieldSpace(p);
-    float dots = dotDistance(q, cell);
-    if (forMarching) dots = min(dots, otherDotsBound(q));
-    return q.y < dots ? vec2(q.y, 0.0) : vec2(dots, 1.0);
-}
-
-vec3 normalAt(vec3 p)
+vec3 dotNormal(vec3 q)
 {
     const vec2 e = vec2(0.001, -0.001);
     vec2 cell;
-    return normalize(e.xyy * scene(p + e.xyy, false, cell).x + e.yyx * scene(p + e.yyx, false, cell).x +
-                     e.yxy * scene(p + e.yxy, false, cell).x + e.xxx * scene(p + e.xxx, false, cell).x);
+    return normalize(e.xyy * dotDistance(q + e.xyy, cell) + e.yyx * dotDistance(q + e.yyx, cell) +
+                     e.yxy * dotDistance(q + e.yxy, cell) + e.xxx * dotDistance(q + e.xxx, cell));
+}
+
+// Where the ray (in field space) enters and leaves the box that holds every dot.
+vec2 dotsBox(vec3 origin, vec3 direction)
+{
+    vec3 boxMin = vec3(-halfCount * spacing, 0.0, -halfCount * spacing);
+    vec3 boxMax = vec3(halfCount * spacing, 2.0 * largestRadius, halfCount * spacing);
+    vec3 inverse = 1.0 / (direction + vec3(equal(direction, vec3(0.0))) * 1e-6);
+    vec3 a = (boxMin - origin) * inverse;
+    vec3 b = (boxMax - origin) * inverse;
+    vec3 near = min(a, b), far = max(a, b);
+    return vec2(max(max(near.x, near.y), near.z), min(min(far.x, far.y), far.z));
 }
 
 vec3 pointLight(vec3 p, vec3 n, vec3 position, vec3 colour)
@@ -127,8 +127,11 @@ vec3 pointLight(vec3 p, vec3 n, vec3 position, vec3 colour)
     return colour * facing / (1.0 + lightLinear * d + lightQuadratic * d * d);
 }
 
-vec3 lit(vec3 p, vec3 n, vec3 albedo)
+// Lit in world space; the normal is turned back out of the field's space.
+vec3 lit(vec3 p, vec3 fieldNormal, vec3 albedo)
 {
+    vec3 n = vec3(turnCos * fieldNormal.x + turnSin * fieldNormal.z, fieldNormal.y,
+                  -turnSin * fieldNormal.x + turnCos * fieldNormal.z);
     vec3 light = ambient + keyColour * max(dot(n, normalize(keyDirection)), 0.0);
     light += pointLight(p, n, u_light_p1, lcol_1) * u_light_fade;
     light += pointLight(p, n, u_light_p2, lcol_2);
@@ -143,9 +146,9 @@ vec3 dotColour(vec2 cell)
     return 0.55 + 0.45 * cos(twoPi * (hue + vec3(0.0, 0.33, 0.67)));
 }
 
-vec3 floorColour(vec3 p)
+vec3 floorColour(vec3 q)
 {
-    vec4 splatter = texture(splatter_tex, fract(fieldSpace(p).xz * floorScale));
+    vec4 splatter = texture(splatter_tex, fract(q.xz * floorScale));
     return mix(vec3(0.18), splatter.rgb, splatter.a * 0.85);
 }
 
@@ -162,31 +165,48 @@ vec3 background(vec3 origin, vec3 direction)
 
 void main()
 {
+    float angle = iMouse.x / resolution.x * twoPi;
+    turnCos = cos(angle);
+    turnSin = sin(angle);
+    float sinceBeat = fract(partTime * beatsPerSecond);
+    pulse = (1.0 - sinceBeat) * (1.0 - sinceBeat);  // a kick on every beat, gone by the next
+
     vec2 uv = gl_FragCoord.xy / resolution;
     vec4 eye = invProjection * vec4(2.0 * uv - 1.0, -1.0, 1.0);
     vec3 direction = normalize((invView * vec4(eye.xyz, 0.0)).xyz);
     vec3 origin = cameraPos;
+    vec3 fieldOrigin = fieldSpace(origin);
+    vec3 fieldDirection = turned(direction);
 
-    float t = u_clipNear;
-    bool found = false;
-    float material = 0.0;
+    // The floor is met where the ray comes down to it, short of the wall; the dots are marched
+    // only inside their box and in front of the floor.
+    float wallAt = direction.z < -1e-4 ? (wallZ - origin.z) / direction.z : u_clipFar;
+    float floorAt = fieldDirection.y < 0.0 ? -fieldOrigin.y / fieldDirection.y : u_clipFar;
+    if (floorAt > wallAt) floorAt = u_clipFar;
+    vec2 box = dotsBox(fieldOrigin, fieldDirection);
+    float t = max(box.x, u_clipNear);
+    float end = min(min(box.y, floorAt), u_clipFar);
+    bool onDot = false;
     vec2 cell = vec2(0.0);
-    for (int i = 0; i < maxSteps && t < u_clipFar; ++i) {
-        vec2 d = scene(origin + direction * t, true, cell);
-        if (d.x < hitDistance * t) {
-            found = true;
-            material = d.y;
+    for (int i = 0; i < maxSteps && t < end; ++i) {
+        float d = safeStep(fieldOrigin + fieldDirection * t, cell);
+        if (d < hitDistance * t) {
+            onDot = true;
             break;
         }
-        t += d.x;
+        t += d;
     }
 
     vec3 colour = background(origin, direction);
-    if (found) {
-        vec3 p = origin + direction * t;
-        vec3 albedo = material > 0.5 ? dotColour(cell) : floorColour(p);
-        float fog = 1.0 - exp(-fogDensity * t);
-        colour = mix(lit(p, normalAt(p), albedo), backdrop, fog);
+    float depth = u_clipFar;
+    if (onDot) {
+        depth = t;
+        colour = lit(origin + direction * t, dotNormal(fieldOrigin + fieldDirection * t), dotColour(cell));
+    } else if (floorAt < u_clipFar) {
+        depth = floorAt;
+        vec3 onFloor = fieldOrigin + fieldDirection * floorAt;
+        colour = lit(origin + direction * floorAt, vec3(0.0, 1.0, 0.0), floorColour(onFloor));
     }
+    if (depth < u_clipFar) colour = mix(colour, backdrop, 1.0 - exp(-fogDensity * depth));
     FragColor = vec4(colour, 1.0);
 }

@@ -38,7 +38,7 @@ const vec3 restSun = vec3(0.35, 0.22, -1.0);
 const float deckBase = 0.9;  // over the viewer
 const float deckTop = 3.4;
 const float seaLevel = -1.0;
-const int cloudSteps = 24;
+const int cloudSteps = 16;
 const float cloudReach = 30.0;  // the farthest the deck is marched
 const float shapeScale = 0.003;  // of the noise image per unit: a texel is a few units across
 const vec2 wind = vec2(0.0012, 0.0004);  // of the noise image per second
@@ -62,6 +62,13 @@ vec3 sunDirection()
 {
     vec3 sun = restSun + vec3(sun_x, sun_y, sun_z) + vec3(iMouse / resolution, 0.0);
     return length(sun) > 1e-4 ? normalize(sun) : normalize(restSun);
+}
+
+// The deck's shapes without the finer octaves: enough to shade by.
+float coarseCloudAt(vec3 p)
+{
+    vec3 q = p - u_obj_ofs;
+    return max(texture(noiseTexture, q.xz * shapeScale + wind * time).r - coverage, 0.0) * density;
 }
 
 float fractalNoise(vec2 at)
@@ -124,7 +131,7 @@ vec4 clouds(vec3 origin, vec3 direction, vec3 sun)
         vec3 p = origin + direction * (enter + (float(i) + jitter) * stride);
         float d = cloudAt(p);
         if (d <= 0.0) continue;
-        float sunlit = exp(-cloudAt(p + sun * shadowProbe) * 4.0);
+        float sunlit = exp(-coarseCloudAt(p + sun * shadowProbe) * 4.0);
         vec3 colour = mix(shadowed, lit, sunlit);
         colour += glow(p, u_light_p1, lcol_1) + glow(p, u_light_p2, lcol_2) + glow(p, u_light_p3, lcol_3) +
                   glow(p, u_light_p4, lcol_4);
