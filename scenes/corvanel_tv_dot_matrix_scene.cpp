@@ -5,6 +5,7 @@
 #include "render/render_params.h"
 #include "render/render_targets.h"
 #include "render/shader.h"
+#include "scenes/base/dot_matrix_pattern.h"
 #include "scenes/base/ray_march_pass.h"
 #include "scenes/base/scene_chain.h"
 #include "scenes/base/scene_pass.h"
@@ -12,7 +13,6 @@
 
 namespace {
 const std::vector<int> texturesToBind{35, 37, 11, 5, 6, 7, 42, 65};
-constexpr int testCardText = 40;
 constexpr int skullOverlay = 5;
 constexpr int demoImage = 6;
 constexpr int skullWing = 7;
@@ -20,8 +20,6 @@ constexpr int graffitiBackdrop = 42;
 constexpr int overlayTexts = 65;
 constexpr int patternLights = 3;
 constexpr glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
-
-int asUnit(GLuint texture) { return static_cast<int>(texture); }
 }  // namespace
 
 CorvanelTVDotMatrixScene tvDotMatrixScene;
@@ -72,16 +70,8 @@ void CorvanelTVDotMatrixScene::render(std::vector<GLuint> fbos, std::vector<GLui
 // samples neither the test-card text nor the camera's textures.
 void CorvanelTVDotMatrixScene::drawPattern(const std::vector<GLuint>& assetTextures) {
     beginCameraRayMarch(rayMarchShader, trackCamera(), black);
-    rayMarchShader->setVec3("u_obj_ofs", object1Position);
-    rayMarchShader->setVec2("iMouse", RenderParams.mouse);
-    rayMarchShader->setVec3("lcol_1", pointLightDiffuse[0]);
-    rayMarchShader->setVec3("lcol_2", pointLightDiffuse[1]);
-    rayMarchShader->setVec3("lcol_3", pointLightDiffuse[2]);
-    rayMarchShader->setVec3("lcol_4", pointLightDiffuse[3]);
+    sendDotMatrixPatternUniforms(rayMarchShader, *this, assetTextures);
     sendTrackLightPositions(rayMarchShader, patternLights);
-    rayMarchShader->setFloat("u_light_fade", RenderParams.pl1_intensity);
-    rayMarchShader->setVec3("u_light_p4", pointLightPosition[3]);
-    rayMarchShader->setInt("testbild_text", asUnit(assetTextures[testCardText]));
     drawRayMarchQuad(screenQuad);
 }
 

@@ -68,17 +68,6 @@ int litPixels(const Picture& picture, float yFrom, float yTo) {
     return lit;
 }
 
-GLuint primitivesDrawn(const std::function<void()>& draw) {
-    GLuint query = 0;
-    glGenQueries(1, &query);
-    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
-    draw();
-    glEndQuery(GL_PRIMITIVES_GENERATED);
-    GLuint primitives = 0;
-    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &primitives);
-    return primitives;
-}
-
 class TileGrids : public ::testing::Test {
 protected:
     void SetUp() override {

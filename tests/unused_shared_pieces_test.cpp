@@ -22,12 +22,6 @@ std::string contents(const std::filesystem::path& file) {
     text << in.rdbuf();
     return text.str();
 }
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 }  // namespace
 
 TEST(CLibraryRandom, FollowsTheLinearCongruentialSequence) {

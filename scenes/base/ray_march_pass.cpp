@@ -12,6 +12,7 @@
 #include "render/render_targets.h"
 #include "render/screen_quad.h"
 #include "render/shader.h"
+#include "scenes/base/base_demo_screen.h"
 #include "scenes/base/camera_view.h"
 
 namespace {
@@ -31,14 +32,13 @@ void useWithCommonUniforms(Shader* program) {
     program->setCommonUniforms();
 }
 
-glm::vec3 trackLightPosition(int light) {
-    const std::array<glm::vec3, 4> positions{
+std::array<glm::vec3, 4> trackLightPositions() {
+    return {
         glm::vec3(RenderParams.pl1_pos_x, RenderParams.pl1_pos_y, RenderParams.pl1_pos_z),
         glm::vec3(RenderParams.pl2_pos_x, RenderParams.pl2_pos_y, RenderParams.pl2_pos_z),
         glm::vec3(RenderParams.pl3_pos_x, RenderParams.pl3_pos_y, RenderParams.pl3_pos_z),
         glm::vec3(RenderParams.pl4_pos_x, RenderParams.pl4_pos_y, RenderParams.pl4_pos_z),
     };
-    return positions[static_cast<std::size_t>(light)];
 }
 }  // namespace
 
@@ -57,13 +57,16 @@ void beginPlainRayMarch(Shader* program, GLuint framebuffer, bool depthTest, glm
     program->setMat4("model", glm::mat4(1.0f));
 }
 
-void beginCameraRayMarch(Shader* program, const RayMarchCamera& camera, glm::vec4 clearColour) {
+float renderAspect() {
+    return static_cast<float>(RenderParams.renderWidth) / static_cast<float>(RenderParams.renderHeight);
+}
+
+void beginCameraRayMarch(Shader* program, const RayMarchCamera& camera, glm::vec4 clearColour, float aspect) {
     glEnable(GL_DEPTH_TEST);
     bindRenderTarget(sceneFramebuffer, clearColour);
     useWithCommonUniforms(program);
     setSampler(program, "u_depth_texture", sceneDepthTexture);
     setSampler(program, "u_screen_texture", sceneColorTexture);
-    const float aspect = static_cast<float>(RenderParams.renderWidth) / static_cast<float>(RenderParams.renderHeight);
     const glm::mat4 projection = glm::perspective(glm::radians(fieldOfViewDegrees), aspect, clipNear, clipFar);
     const glm::mat4 model(1.0f);
     program->setMat4("model", model);
@@ -76,9 +79,21 @@ void beginCameraRayMarch(Shader* program, const RayMarchCamera& camera, glm::vec
     program->setVec3("cameraPos", camera.position);
 }
 
+void sendLightPositions(Shader* program, std::span<const glm::vec3> positions) {
+    for (std::size_t light = 0; light < std::min<std::size_t>(positions.size(), 4); ++light)
+        program->setVec3("u_light_p" + std::to_string(light + 1), positions[light]);
+}
+
 void sendTrackLightPositions(Shader* program, int lightCount) {
-    for (int light = 0; light < std::min(lightCount, 4); ++light)
-        program->setVec3("u_light_p" + std::to_string(light + 1), trackLightPosition(light));
+    const std::array<glm::vec3, 4> positions = trackLightPositions();
+    sendLightPositions(program, std::span(positions).first(static_cast<std::size_t>(std::clamp(lightCount, 0, 4))));
+}
+
+void sendObjectAndLightColours(Shader* program, const BaseDemoScreen& scene) {
+    program->setVec3("u_obj_ofs", scene.object1Position);
+    program->setVec2("iMouse", RenderParams.mouse);
+    for (std::size_t light = 0; light < scene.pointLightDiffuse.size(); ++light)
+        program->setVec3("lcol_" + std::to_string(light + 1), scene.pointLightDiffuse[light]);
 }
 
 void drawRayMarchQuad(const ScreenQuad& quad) {

@@ -2,6 +2,7 @@
 // Small GL objects that drawing tests make for themselves.
 #include <GL/glew.h>
 
+#include <functional>
 #include <vector>
 
 // A 1x1 texture of one RGBA colour, sampled without filtering.
@@ -32,4 +33,30 @@ inline GLuint linkProgram(const char* vertexSource, const char* fragmentSource) 
     glDeleteShader(vs);
     glDeleteShader(fs);
     return program;
+}
+
+// The clear colour in force, r, g, b, a.
+inline std::vector<float> clearColour() {
+    std::vector<float> colour(4);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour.data());
+    return colour;
+}
+
+inline GLint glInteger(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+// How many primitives the draws in between send down the pipeline (before any clipping).
+inline GLuint primitivesDrawn(const std::function<void()>& draw) {
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+    draw();
+    glEndQuery(GL_PRIMITIVES_GENERATED);
+    GLuint primitives = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &primitives);
+    glDeleteQueries(1, &query);
+    return primitives;
 }

@@ -31,3 +31,10 @@ private:
     std::string out_;
     std::string err_;
 };
+
+// How many times the part stands in the text (overlaps counted).
+inline int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}

@@ -18,6 +18,7 @@
 #include "assets/demo_state.h"
 #include "render/render_params.h"
 #include "render/render_targets.h"
+#include "tests/support/gl_pieces.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/picture.h"
 #include "tests/support/output_capture.h"
@@ -136,14 +137,3 @@ private:
     std::vector<std::pair<Shader**, Shader*>> replaced;
 };
 
-inline std::vector<float> clearColour() {
-    std::vector<float> colour(4);
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour.data());
-    return colour;
-}
-
-inline GLint glInteger(GLenum name) {
-    GLint value = 0;
-    glGetIntegerv(name, &value);
-    return value;
-}
