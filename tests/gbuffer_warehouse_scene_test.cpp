@@ -301,6 +301,8 @@ TEST(GBufferWarehouseScene, ReportsMissingFilesAndDrawsOn) {
         show.screenshot(window, folder, c.name);
         EXPECT_TRUE(window.allFinite());
         EXPECT_TRUE(readTexture(sceneColorTexture).allFinite());
+        // Uniforms sent to a program that did not link raise GL errors; with the files none may.
+        if (c.shaderFiles == ScratchWorkingFolder::ShaderFiles::laidOut) EXPECT_TRUE(show.glErrors().empty());
         show.glErrors();
     }
 }

@@ -12,7 +12,7 @@ uniform float u_dim_factor;
 uniform float lightAdd;
 uniform float flash;
 
-const vec3 hazeColour = vec3(0.08, 0.12, 0.2);
+const vec3 hazeColour = vec3(0.3, 0.35, 0.45);
 const float hazeFalloff = 6.0;  // how fast the haze thins above and below the horizon
 
 void main()

@@ -63,7 +63,7 @@ uniform vec3 u_camera_pos;
 const float plainSpecular = 0.5;
 const float glowRate = 2.0;     // radians of the glow's breath per second
 const float glowDepth = 0.25;   // how far the glow dips
-const vec3 hazeColour = vec3(0.08, 0.12, 0.2);
+const vec3 hazeColour = vec3(0.3, 0.35, 0.45);
 const float hazeDensity = 0.02; // per unit of distance
 
 // A zero vector stays zero instead of becoming NaN.
