@@ -13,6 +13,7 @@
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
+#include "tests/support/uniform_values.h"
 #include "tests/support/texture_queries.h"
 #include "tests/support/warehouse_fixtures.h"
 
@@ -60,18 +61,6 @@ void fillDepth(GLuint texture, float value) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, RenderParams.renderWidth, RenderParams.renderHeight, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glClearTexImage(texture, 0, GL_DEPTH_COMPONENT, GL_FLOAT, &value);
-}
-
-glm::vec3 uniformVec3(Shader& shader, const char* name) {
-    glm::vec3 value(-1.0f);
-    glGetUniformfv(shader.program, glGetUniformLocation(shader.program, name), &value[0]);
-    return value;
-}
-
-int uniformInt(Shader& shader, const char* name) {
-    GLint value = -1;
-    glGetUniformiv(shader.program, glGetUniformLocation(shader.program, name), &value);
-    return value;
 }
 
 float brightness(glm::vec3 colour) { return colour.r + colour.g + colour.b; }
@@ -260,6 +249,25 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     show.screenshot(ambientOnly, folder, "lit_scene_without_lights");
     EXPECT_NEAR(brightness(glm::vec3(ambientOnly.at(wallX, wallY))), brightness(wallColour * 0.1f), 0.01f);
     EXPECT_LT(brightness(glm::vec3(ambientOnly.at(wallX, wallY))), brightness(glm::vec3(lit.at(wallX, wallY))));
+
+    // Hot reload: the base's reload of the scene's and the post-processing programs, both once
+    // more, then "RELOADED!". (Last: the post-processing programs now come from the scratch folder.)
+    const GLuint lightingProgram = scene.lightingShader->program;
+    OutputCapture reload;
+    scene.hotReload();
+    reload.stop();
+    // In this order, among the reports of the post-processing files the scratch folder lacks.
+    const std::string& said = reload.out();
+    const std::size_t invoked = said.find("HOTRELOAD INVOKED!\n\n");
+    const std::size_t reloaded = said.find("HOTRELOADED!\n\n", invoked);
+    ASSERT_NE(reloaded, std::string::npos) << said;
+    const std::size_t last = said.rfind("RELOADED!\n");
+    EXPECT_EQ(last, said.size() - std::string("RELOADED!\n").size()) << "the last line";
+    EXPECT_GE(last, reloaded + std::string("HOTRELOADED!\n\n").size()) << "after the base's reload";
+    EXPECT_NE(scene.lightingShader->program, lightingProgram);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(scene.lightingShader->program, GL_LINK_STATUS, &linked);
+    EXPECT_TRUE(linked);
 }
 
 // Without the model and sky files, and without any shader file, set-up reports what is missing
@@ -267,42 +275,9 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
 TEST(GBufferWarehouseScene, ReportsMissingFilesAndDrawsOn) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
-    struct Case {
-        const char* name;
-        ScratchWorkingFolder::ShaderFiles shaderFiles;
-        bool fixtures;
-        std::vector<const char*> messages;
-    };
-    const std::vector<Case> cases = {
-        {"no_model_or_sky", ScratchWorkingFolder::ShaderFiles::laidOut, false,
-         {"##### MESH COUNT: 0\n", "Cubemap texture failed to load at path: ./textures/skyboxes/miramar/miramar_lf.png",
-          "Cubemap texture failed to load at path: ./textures/skyboxes/miramar/miramar_bk.png"}},
-        {"no_shader_files", ScratchWorkingFolder::ShaderFiles::absent, true,
-         {"ERROR::SHADER_COMPILATION_ERROR of type: ", "##### MESH COUNT: 2\n"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScratchWorkingFolder scratch(c.shaderFiles);
-        if (c.fixtures) {
-            writeBuilding(scratch);
-            writeMiramarFaces(scratch);
-        } else {
-            scratch.addBuiltInShaders(builtInShaders);
-        }
-        GBufferWarehouseScene scene;
-        OutputCapture capture;
-        scene.init(0);
-        renderFrame(scene);
-        renderFrame(scene);
-        capture.stop();
-        const std::string said = capture.out() + capture.err();
-        for (const char* message : c.messages) EXPECT_NE(said.find(message), std::string::npos) << message;
-        const Picture window = show.window();
-        show.screenshot(window, folder, c.name);
-        EXPECT_TRUE(window.allFinite());
-        EXPECT_TRUE(readTexture(sceneColorTexture).allFinite());
-        // Uniforms sent to a program that did not link raise GL errors; with the files none may.
-        if (c.shaderFiles == ScratchWorkingFolder::ShaderFiles::laidOut) EXPECT_TRUE(show.glErrors().empty());
-        show.glErrors();
-    }
+    expectDrawnWithoutFiles<GBufferWarehouseScene>(
+        show, folder, {builtInShaders, writeBuilding},
+        {"##### MESH COUNT: 0\n", "Cubemap texture failed to load at path: ./textures/skyboxes/miramar/miramar_lf.png",
+         "Cubemap texture failed to load at path: ./textures/skyboxes/miramar/miramar_bk.png"},
+        {"ERROR::SHADER_COMPILATION_ERROR of type: ", "##### MESH COUNT: 2\n"});
 }

@@ -14,6 +14,7 @@
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
+#include "tests/support/uniform_values.h"
 #include "tests/support/vertex_layout.h"
 #include "tests/support/warehouse_fixtures.h"
 
@@ -181,6 +182,9 @@ TEST(ParticleWarehouseScene, DrawsTheBuildingSkyAndWavingGrid) {
     // and 81 are reported once however often they are asked for.
     glViewport(0, 0, SceneHarness::windowWidth, SceneHarness::windowHeight);
     musicTime = 6.0f;
+    // The fixed lights read no light track.
+    RenderParams.pl1_pos_x = 99.0f;
+    RenderParams.pl1_state = 0.0f;
     OutputCapture lookups;
     renderFrame(scene);
     renderFrame(scene);
@@ -188,6 +192,9 @@ TEST(ParticleWarehouseScene, DrawsTheBuildingSkyAndWavingGrid) {
     EXPECT_TRUE(show.glErrors().empty());
     for (const char* asset : {"Asset texture 77 ", "Asset texture 79 ", "Asset texture 81 "})
         EXPECT_EQ(occurrences(lookups.err(), asset), 1) << asset;
+    expectNear(uniformVec3(*scene.modelShader, "pointLights[0].position"), scene.pointLightPosition[0]);
+    EXPECT_EQ(uniformInt(*scene.modelShader, "pointLights[0].isactive"), 1);
+    expectNear(uniformVec3(*scene.modelShader, "viewPos"), scene.quatCamera.position);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_RASTERIZER_DISCARD));
     GLboolean depthMask = GL_FALSE;
@@ -246,45 +253,12 @@ TEST(ParticleWarehouseScene, DrawsTheBuildingSkyAndWavingGrid) {
 }
 
 // Without the model and sky files, and without any shader file, set-up reports what is missing
-// and the frames are still drawn.
+// and the frame is still drawn.
 TEST(ParticleWarehouseScene, ReportsMissingFilesAndDrawsOn) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
-    struct Case {
-        const char* name;
-        ScratchWorkingFolder::ShaderFiles shaderFiles;
-        bool fixtures;
-        std::vector<const char*> messages;
-    };
-    const std::vector<Case> cases = {
-        {"no_model_or_sky", ScratchWorkingFolder::ShaderFiles::laidOut, false,
-         {"##### MESH COUNT: 0\n", "Cubemap texture failed to load at path: ./textures/skyboxes/miramar/miramar_up.png"}},
-        {"no_shader_files", ScratchWorkingFolder::ShaderFiles::absent, true,
-         {"ERROR::SHADER_COMPILATION_ERROR of type: ", "##### MESH COUNT: 1\n"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScratchWorkingFolder scratch(c.shaderFiles);
-        if (c.fixtures) {
-            writeBuilding(scratch);
-            writeMiramarFaces(scratch);
-        } else {
-            scratch.addBuiltInShaders(builtInShaders);
-        }
-        ParticleWarehouseScene scene;
-        OutputCapture capture;
-        scene.init(0);
-        renderFrame(scene);
-        capture.stop();
-        const std::string said = capture.out() + capture.err();
-        for (const char* message : c.messages) EXPECT_NE(said.find(message), std::string::npos) << message;
-        const Picture window = show.window();
-        show.screenshot(window, folder, c.name);
-        EXPECT_TRUE(window.allFinite());
-        EXPECT_TRUE(readTexture(sceneColorTexture).allFinite());
-        EXPECT_FALSE(glIsEnabled(GL_BLEND));
-        // Uniforms sent to a program that did not link raise GL errors; with the files none may.
-        if (c.shaderFiles == ScratchWorkingFolder::ShaderFiles::laidOut) EXPECT_TRUE(show.glErrors().empty());
-        show.glErrors();
-    }
+    expectDrawnWithoutFiles<ParticleWarehouseScene>(
+        show, folder, {builtInShaders, writeBuilding},
+        {"##### MESH COUNT: 0\n", "Cubemap texture failed to load at path: ./textures/skyboxes/miramar/miramar_up.png"},
+        {"ERROR::SHADER_COMPILATION_ERROR of type: ", "##### MESH COUNT: 1\n"});
 }

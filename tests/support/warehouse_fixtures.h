@@ -2,12 +2,18 @@
 // Fixtures of the warehouse scenes' tests: the six miramar sky faces, each one flat colour, at
 // the paths the scenes load them from (an RGBA and a grey one among them), and the scenes'
 // messages counted.
+#include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "render/asset_textures.h"
+#include "render/render_targets.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/output_capture.h"
+#include "tests/support/scene_harness.h"
 #include "tests/support/scratch_working_folder.h"
 
 struct SkyFace {
@@ -46,4 +52,51 @@ inline int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
+}
+
+// What a warehouse scene's test lays out beside the scene's own shader files.
+struct WarehouseFixtures {
+    std::vector<std::string> builtInShaders;  // built-in sources the scene names
+    void (*writeBuilding)(const ScratchWorkingFolder&);
+};
+
+// Set-up and a frame without the model and sky files, then without any shader file: each set-up
+// says what is missing (the messages given for it) and the frame is still drawn, free of NaN.
+// Screenshots go to the folder, named after the case.
+template <class Scene>
+void expectDrawnWithoutFiles(const SceneHarness& show, const char* folder, const WarehouseFixtures& fixtures,
+                             const std::vector<const char*>& withoutModelOrSky,
+                             const std::vector<const char*>& withoutShaderFiles) {
+    struct Case {
+        const char* name;
+        ScratchWorkingFolder::ShaderFiles shaderFiles;
+        const std::vector<const char*>& messages;
+    };
+    for (const Case& c : {Case{"no_model_or_sky", ScratchWorkingFolder::ShaderFiles::laidOut, withoutModelOrSky},
+                          Case{"no_shader_files", ScratchWorkingFolder::ShaderFiles::absent, withoutShaderFiles}}) {
+        SCOPED_TRACE(c.name);
+        const bool shadersLaidOut = c.shaderFiles == ScratchWorkingFolder::ShaderFiles::laidOut;
+        ScratchWorkingFolder scratch(c.shaderFiles);
+        if (shadersLaidOut) {
+            scratch.addBuiltInShaders(fixtures.builtInShaders);
+        } else {
+            fixtures.writeBuilding(scratch);
+            writeMiramarFaces(scratch);
+        }
+        Scene scene;
+        OutputCapture capture;
+        scene.init(0);
+        scene.render(fbos, rtTextures, assetTextures);
+        capture.stop();
+        const std::string said = capture.out() + capture.err();
+        for (const char* message : c.messages) EXPECT_NE(said.find(message), std::string::npos) << message;
+        const Picture window = show.window();
+        show.screenshot(window, folder, c.name);
+        EXPECT_TRUE(window.allFinite());
+        EXPECT_TRUE(readTexture(sceneColorTexture).allFinite());
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        // Uniforms sent to a program that did not link raise GL errors; with the files none may.
+        const std::vector<GLenum> errors = show.glErrors();
+        EXPECT_TRUE(errors.empty() || !shadersLaidOut);
+    }
 }
