@@ -126,9 +126,9 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
                            "  vertices count: 12\n\n\n"),
                   std::string::npos)
             << out;
-        EXPECT_EQ(occurrences(out, "Framebuffer not complete!"), 0);
-        EXPECT_EQ(occurrences(out, "Cubemap texture failed to load"), 0);
-        EXPECT_EQ(occurrences(capture.err(), "ERROR::"), 0) << capture.err();
+        EXPECT_EQ(countOf(out, "Framebuffer not complete!"), 0);
+        EXPECT_EQ(countOf(out, "Cubemap texture failed to load"), 0);
+        EXPECT_EQ(countOf(capture.err(), "ERROR::"), 0) << capture.err();
     }
     EXPECT_TRUE(show.glErrors().empty());
 
@@ -179,7 +179,7 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     renderFrame(scene);
     lookups.stop();
     EXPECT_TRUE(show.glErrors().empty());
-    EXPECT_EQ(occurrences(lookups.err(), "Asset texture 79 "), 1) << "the lens dirt and the binding";
+    EXPECT_EQ(countOf(lookups.err(), "Asset texture 79 "), 1) << "the lens dirt and the binding";
     EXPECT_FLOAT_EQ(depthAt(sceneDepthTexture, 450, 253), marker) << "no depth copy without depth of field";
 
     const Picture sky = show.target(5);
@@ -225,7 +225,7 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
         RenderParams.renderWidth = 0;
         other.setupGBuffer();
         RenderParams.renderWidth = renderWidth;
-        EXPECT_EQ(occurrences(capture.out(), "Framebuffer not complete!\n"), 1);
+        EXPECT_EQ(countOf(capture.out(), "Framebuffer not complete!\n"), 1);
     }
     EXPECT_EQ(other.lightPositions, scene.lightPositions);
     EXPECT_EQ(other.lightColors, scene.lightColors);

@@ -1,7 +1,7 @@
 #pragma once
 // Fixtures of the warehouse scenes' tests: the six miramar sky faces, each one flat colour, at
-// the paths the scenes load them from (an RGBA and a grey one among them), and the scenes'
-// messages counted.
+// the paths the scenes load them from (an RGBA and a grey one among them), the scenes' messages
+// counted, and their frames without files.
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
@@ -48,7 +48,8 @@ inline void writeMiramarFaces(const ScratchWorkingFolder& folder) {
         folder.write(face.path, encodePng(size, size, face.channels, filled(size, size, face.pixel)));
 }
 
-inline int occurrences(const std::string& text, const std::string& part) {
+// How many times the part stands in the text (overlaps counted).
+inline int countOf(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
