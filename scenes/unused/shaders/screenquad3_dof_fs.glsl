@@ -41,10 +41,14 @@ void main()
     vec4 centre = texture(renderTex, uv);
     float radius = blurRadius(eyeDistance(texture(depthTex, uv).r));
     vec3 sum = centre.rgb;
+    // Taps stay inside the picture, whatever the texture's wrap mode.
+    vec2 lowest = 0.5 / resolution;
+    vec2 highest = 1.0 - lowest;
     for (int i = 0; i < 4; ++i) {
         vec2 outer = ring[i] * radius / resolution;
         vec2 inner = vec2(outer.x - outer.y, outer.x + outer.y) * 0.35355;  // half as far, turned 45 degrees
-        sum += texture(renderTex, uv + outer).rgb + texture(renderTex, uv + inner).rgb;
+        sum += texture(renderTex, clamp(uv + outer, lowest, highest)).rgb +
+               texture(renderTex, clamp(uv + inner, lowest, highest)).rgb;
     }
     FragColor = vec4(sum / 9.0, 1.0);
 }
