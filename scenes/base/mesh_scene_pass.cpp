@@ -17,17 +17,9 @@ namespace {
 constexpr float clipNear = 0.1f;
 constexpr float clipFar = 100.0f;
 
-glm::vec2 renderSize() {
-    return {static_cast<float>(RenderParams.renderWidth), static_cast<float>(RenderParams.renderHeight)};
-}
-
 void useRenderViewport() { glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight); }
 
-glm::mat4 trackProjection() {
-    const glm::vec2 size = renderSize();
-    return glm::perspective(glm::radians(usableFieldOfView(RenderParams.global_fov)), size.x / size.y, clipNear,
-                            clipFar);
-}
+glm::mat4 trackProjection() { return meshProjection(usableFieldOfView(RenderParams.global_fov)); }
 
 void compositeWithDepthOfField(Shader* program, const ScreenQuad& quad) {
     program->use();
@@ -50,6 +42,15 @@ void compositePlainCopy(Shader* program, const ScreenQuad& quad, GLuint backgrou
     drawFullScreenQuad(quad);
 }
 }  // namespace
+
+glm::vec2 renderSize() {
+    return {static_cast<float>(RenderParams.renderWidth), static_cast<float>(RenderParams.renderHeight)};
+}
+
+glm::mat4 meshProjection(float fieldOfViewDegrees) {
+    const glm::vec2 size = renderSize();
+    return glm::perspective(glm::radians(fieldOfViewDegrees), size.x / size.y, clipNear, clipFar);
+}
 
 glm::mat4 placementMatrix(const Placement& placement) {
     glm::mat4 model = glm::translate(glm::mat4(1.0f), placement.offset);

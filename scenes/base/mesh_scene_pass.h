@@ -60,6 +60,12 @@ struct CompositePrograms {
 
 glm::mat4 placementMatrix(const Placement& placement);
 
+// The render size as floats ("resolution").
+glm::vec2 renderSize();
+// The perspective of the mesh parts: the field of view in degrees, the render aspect, near 0.1,
+// far 100.
+glm::mat4 meshProjection(float fieldOfViewDegrees);
+
 // Updates the scene's quaternion camera (its position feeds "u_camera_pos" and "viewPos") and
 // takes the frame's matrices and light positions.
 MeshFrame beginMeshFrame(BaseDemoScreen& scene);

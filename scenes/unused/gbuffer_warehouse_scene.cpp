@@ -57,13 +57,13 @@ void GBufferWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLuint>
     quatCamera.update();
     bindTextures(assetTextures);
 
-    drawSkyPicture(*this, skyboxShader.get(), fbos[skyTarget], skyClearColour, warehouseProjection(skyFieldOfView),
+    drawSkyPicture(*this, skyboxShader.get(), fbos[skyTarget], skyClearColour, meshProjection(skyFieldOfView),
                    quatCamera.getViewMatrix());
 
     // Geometry: the building, then the floor with the sky picture beside it.
     glBindFramebuffer(GL_FRAMEBUFFER, gBuffer);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const glm::mat4 projection = warehouseProjection(camera.zoom);
+    const glm::mat4 projection = meshProjection(camera.zoom);
     const glm::mat4 view = camera.viewMatrix();
     gBufferShader->use();
     gBufferShader->setMat4("projection", projection);

@@ -10,7 +10,7 @@
 #include "audio/music.h"
 #include "render/demo_helper.h"
 #include "render/postprocess/post_pass.h"
-#include "render/render_params.h"
+#include "scenes/base/mesh_scene_pass.h"
 #include "scenes/unused/asset_texture_lookup.h"
 #include "scenes/unused/warehouse_family.h"
 
@@ -97,7 +97,7 @@ void ParticleWarehouseScene::init(int) {
 void ParticleWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures,
                                     std::vector<GLuint> assetTextures) {
     quatCamera.update();
-    WarehouseFrame frame{warehouseProjection(fieldOfView), glm::mat4(1.0f), pointLightPosition};
+    WarehouseFrame frame{meshProjection(fieldOfView), glm::mat4(1.0f), pointLightPosition};
     bindTextures(assetTextures);
 
     drawSkyPicture(*this, skyboxShader.get(), fbos[skyTarget], skyClearColour, frame.projection,
@@ -178,8 +178,9 @@ void ParticleWarehouseScene::drawParticles(glm::mat4 projection, glm::mat4 view,
     glDepthMask(GL_FALSE);
     glDisable(GL_RASTERIZER_DISCARD);
 
-    const float aspect = static_cast<float>(RenderParams.renderWidth) / static_cast<float>(RenderParams.renderHeight);
-    const glm::mat4 projectionMatrix = glm::perspective(glm::radians(fieldOfView), aspect, particleNear, particleFar);
+    const glm::vec2 size = renderSize();
+    const glm::mat4 projectionMatrix =
+        glm::perspective(glm::radians(fieldOfView), size.x / size.y, particleNear, particleFar);
     glm::mat4 model = glm::translate(glm::mat4(1.0f), object1Position);
     model = glm::scale(model, object1Scale);
     model = glm::rotate(model, glm::radians(musicTime * gridTurnRate), glm::vec3(0.0f, 1.0f, 0.0f));

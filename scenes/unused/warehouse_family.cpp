@@ -26,10 +26,6 @@ constexpr float dofThreshold = 0.7f;
 constexpr float floorScale = 32.0f;
 const glm::vec3 emissiveColour(0.1f, 0.1f, 6.0f);
 
-glm::vec2 renderSize() {
-    return {static_cast<float>(RenderParams.renderWidth), static_cast<float>(RenderParams.renderHeight)};
-}
-
 // These passes draw into render-size targets; the viewport left by the last final output is the
 // window's.
 void useRenderViewport() { glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight); }
@@ -139,11 +135,6 @@ void drawLogoFloor(Shader* floorShader, const ScreenQuad& floorQuad, const glm::
     setSampler(floorShader, "logoTexture", logo);
     floorShader->setMat4("model", warehouseModelMatrix(offset, glm::vec3(floorScale), glm::vec3(270.0f, 0.0f, 0.0f)));
     glDrawArrays(GL_TRIANGLES, 0, 6);
-}
-
-glm::mat4 warehouseProjection(float fieldOfViewDegrees) {
-    const glm::vec2 size = renderSize();
-    return glm::perspective(glm::radians(fieldOfViewDegrees), size.x / size.y, clipNear, clipFar);
 }
 
 glm::mat4 rotationOnly(const glm::mat4& view) { return glm::mat4(glm::mat3(view)); }

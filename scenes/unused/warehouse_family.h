@@ -57,8 +57,6 @@ glm::mat4 warehouseModelMatrix(glm::vec3 offset, glm::vec3 scale, glm::vec3 rota
 void drawLogoFloor(Shader* floorShader, const ScreenQuad& floorQuad, const glm::mat4& projection, const glm::mat4& view,
                    glm::vec3 camera, glm::vec3 offset, GLuint skyPicture, GLuint logo);
 
-// Perspective of the given field of view (degrees), render aspect, near 0.1, far 100.
-glm::mat4 warehouseProjection(float fieldOfViewDegrees);
 // The upper 3 x 3 of a view: the sky turns with the camera and never moves.
 glm::mat4 rotationOnly(const glm::mat4& view);
 // The sky picture: binds the framebuffer at the render size with the depth test on, clears it
@@ -68,7 +66,7 @@ void drawSkyPicture(BaseDemoScreen& scene, Shader* skyboxShader, GLuint framebuf
 
 // The forward frame of the particle and monk warehouses, through the quaternion camera.
 struct WarehouseFrame {
-    glm::mat4 projection;  // 45 degrees, not the camera:global_fov track
+    glm::mat4 projection;  // meshProjection(45): not the camera:global_fov track
     glm::mat4 view;
     std::array<glm::vec3, 4> pointLightPositions;
 };
