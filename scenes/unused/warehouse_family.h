@@ -1,0 +1,90 @@
+#pragma once
+// What the warehouse scenes (the g-buffer, particle, monk, model-camera and sci-fi buildings
+// warehouses) share: the common steps of their set-up, their texture binding, hot reload and
+// fixed lights, the building's mesh report, the sky picture, and the forward frame that the
+// particle and monk warehouses draw. Free functions over the scene, so that each class keeps
+// the member layout its part of the family gives it.
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "render/postprocess/post_processing.h"
+#include "scenes/base/mesh_scene_pass.h"
+
+class BaseDemoScreen;
+class Model;
+class ScreenQuad;
+class Shader;
+
+// The six miramar faces in the order the family loads them ("lf" first, to +x).
+const std::vector<std::string>& miramarSkyFaces();
+
+// Set-up steps 1 to 3: the base set-up, the yaw/pitch camera at (1, 0, 5) pitched 17 degrees,
+// then the scene's programs (loadShaders(false) through the virtual table).
+void beginWarehouseInit(BaseDemoScreen& scene);
+// Set-up steps 8 to 13: the depth-of-field values, object transform, both cameras, lights and
+// the composite quad (texture coordinates -0.5 to 0.5). The model-camera warehouse, which
+// leaves out the quaternion camera, calls the steps one by one.
+void finishWarehouseInit(BaseDemoScreen& scene);
+void setWarehouseObjectTransform(BaseDemoScreen& scene);
+void placeWarehouseCamera(BaseDemoScreen& scene);
+void placeWarehouseQuaternionCamera(BaseDemoScreen& scene);
+void setWarehouseLights(BaseDemoScreen& scene);
+
+// "\n\n##### MESH COUNT: N\n", a line per mesh with its vertex count, and the total.
+void printMeshReport(const Model& model);
+
+// The family's bindTextures: once per scene, each listed asset texture on the unit of its own
+// name; an index beyond the asset list (77, 79, 81) is reported once and binds nothing.
+void bindWarehouseTextures(BaseDemoScreen& scene, const std::vector<int>& texturesToBind,
+                           const std::vector<GLuint>& assetTextures);
+// The family's hotReload: the base's reload, then the post-processing programs and the scene's
+// own programs once more, then "RELOADED!\n".
+void reloadWarehouseScene(BaseDemoScreen& scene);
+// The family's setFixedLights: the base's light uniforms with the given positions and the
+// scene's own active flags, no sync track read; "viewPos" is the quaternion camera's position.
+void setFixedLights(BaseDemoScreen& scene, Shader* shader, glm::vec3* pointLightPositions);
+
+// translate(offset) x scale x turns about X, then Y, then Z (degrees): the family's model
+// matrices, whose scale acts after the turns.
+glm::mat4 warehouseModelMatrix(glm::vec3 offset, glm::vec3 scale, glm::vec3 rotationDegrees);
+// The floor quad laid flat at the offset and spread 32 times, drawn with the floor program over
+// the sky picture and the logo texture (each bound to the unit of its own name); "camera" is the
+// point the floor is brightest around.
+void drawLogoFloor(Shader* floorShader, const ScreenQuad& floorQuad, const glm::mat4& projection, const glm::mat4& view,
+                   glm::vec3 camera, glm::vec3 offset, GLuint skyPicture, GLuint logo);
+
+// The upper 3 x 3 of a view: the sky turns with the camera and never moves.
+glm::mat4 rotationOnly(const glm::mat4& view);
+// The sky picture: binds the framebuffer at the render size with the depth test on, clears it
+// to the colour and draws the scene's sky cube seen with the view's rotation.
+void drawSkyPicture(BaseDemoScreen& scene, Shader* skyboxShader, GLuint framebuffer, glm::vec4 clearColour,
+                    const glm::mat4& projection, const glm::mat4& view);
+
+// The forward frame of the particle and monk warehouses, through the quaternion camera.
+struct WarehouseFrame {
+    glm::mat4 projection;  // meshProjection(45): not the camera:global_fov track
+    glm::mat4 view;
+    std::array<glm::vec3, 4> pointLightPositions;
+};
+// Binds the scene framebuffer at the render size and clears colour and depth with the colour.
+void beginScenePass(glm::vec4 clearColour);
+// Uses the model program with the forward uniforms: "time", "projection", "view", "resolution",
+// the fixed lights, "u_camera_pos", normal map, emissive and ambient occlusion on, and
+// "u_emissive_color". The caller sets "model" and draws.
+void useForwardModelShader(BaseDemoScreen& scene, Shader* shader, WarehouseFrame& frame);
+
+// How a warehouse frame ends after its scene passes.
+struct WarehouseFinish {
+    DepthCopy depthCopy;
+    // Run in order after the lens dirt of asset 79 is set, before the final output.
+    std::vector<PostEffectType> effects;
+};
+// The depth copy, the composite into fbos[0] (depth of field when applyDof is set, else the
+// pass-through copy), the effects, and the final output without grain.
+void finishWarehouseFrame(const WarehouseFinish& finish, const CompositePrograms& programs, const ScreenQuad& quad,
+                          bool applyDof, const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures,
+                          const std::vector<GLuint>& assetTextures);

@@ -1,0 +1,103 @@
+#pragma once
+// Fixtures of the warehouse scenes' tests: the six miramar sky faces, each one flat colour, at
+// the paths the scenes load them from (an RGBA and a grey one among them), the scenes' messages
+// counted, and their frames without files.
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "render/asset_textures.h"
+#include "render/render_targets.h"
+#include "tests/support/image_fixtures.h"
+#include "tests/support/output_capture.h"
+#include "tests/support/scene_harness.h"
+#include "tests/support/scratch_working_folder.h"
+
+struct SkyFace {
+    const char* path;
+    int channels;
+    Bytes pixel;
+    // The colour a sampler reads from it.
+    glm::vec3 colour() const {
+        if (channels == 1) return glm::vec3(pixel[0] / 255.0f);
+        return glm::vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    }
+};
+
+// In the order of the cube map's faces: +x, -x, +y, -y, +z, -z.
+inline const std::array<SkyFace, 6>& miramarFaces() {
+    static const std::array<SkyFace, 6> faces = {{
+        {"./textures/skyboxes/miramar/miramar_lf.png", 3, {230, 60, 40}},
+        {"./textures/skyboxes/miramar/miramar_rt.png", 3, {40, 200, 60}},
+        {"./textures/skyboxes/miramar/miramar_up.png", 3, {240, 240, 250}},
+        {"./textures/skyboxes/miramar/miramar_dn.png", 1, {90}},
+        {"./textures/skyboxes/miramar/miramar_ft.png", 4, {50, 100, 230, 255}},
+        {"./textures/skyboxes/miramar/miramar_bk.png", 3, {220, 200, 40}},
+    }};
+    return faces;
+}
+
+constexpr int frontFace = 4;  // +z, what the quaternion camera of the warehouses looks at
+
+inline void writeMiramarFaces(const ScratchWorkingFolder& folder) {
+    constexpr int size = 8;
+    for (const SkyFace& face : miramarFaces())
+        folder.write(face.path, encodePng(size, size, face.channels, filled(size, size, face.pixel)));
+}
+
+// How many times the part stands in the text (overlaps counted).
+inline int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// What a warehouse scene's test lays out beside the scene's own shader files.
+struct WarehouseFixtures {
+    std::vector<std::string> builtInShaders;  // built-in sources the scene names
+    void (*writeBuilding)(const ScratchWorkingFolder&);
+};
+
+// Set-up and a frame without the model and sky files, then without any shader file: each set-up
+// says what is missing (the messages given for it) and the frame is still drawn, free of NaN.
+// Screenshots go to the folder, named after the case.
+template <class Scene>
+void expectDrawnWithoutFiles(const SceneHarness& show, const char* folder, const WarehouseFixtures& fixtures,
+                             const std::vector<const char*>& withoutModelOrSky,
+                             const std::vector<const char*>& withoutShaderFiles) {
+    struct Case {
+        const char* name;
+        ScratchWorkingFolder::ShaderFiles shaderFiles;
+        const std::vector<const char*>& messages;
+    };
+    for (const Case& c : {Case{"no_model_or_sky", ScratchWorkingFolder::ShaderFiles::laidOut, withoutModelOrSky},
+                          Case{"no_shader_files", ScratchWorkingFolder::ShaderFiles::absent, withoutShaderFiles}}) {
+        SCOPED_TRACE(c.name);
+        const bool shadersLaidOut = c.shaderFiles == ScratchWorkingFolder::ShaderFiles::laidOut;
+        ScratchWorkingFolder scratch(c.shaderFiles);
+        if (shadersLaidOut) {
+            scratch.addBuiltInShaders(fixtures.builtInShaders);
+        } else {
+            fixtures.writeBuilding(scratch);
+            writeMiramarFaces(scratch);
+        }
+        Scene scene;
+        OutputCapture capture;
+        scene.init(0);
+        scene.render(fbos, rtTextures, assetTextures);
+        capture.stop();
+        const std::string said = capture.out() + capture.err();
+        for (const char* message : c.messages) EXPECT_NE(said.find(message), std::string::npos) << message;
+        const Picture window = show.window();
+        show.screenshot(window, folder, c.name);
+        EXPECT_TRUE(window.allFinite());
+        EXPECT_TRUE(readTexture(sceneColorTexture).allFinite());
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        // Uniforms sent to a program that did not link raise GL errors; with the files none may.
+        const std::vector<GLenum> errors = show.glErrors();
+        EXPECT_TRUE(errors.empty() || !shadersLaidOut);
+    }
+}
