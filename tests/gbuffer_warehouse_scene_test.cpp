@@ -126,9 +126,9 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
                            "  vertices count: 12\n\n\n"),
                   std::string::npos)
             << out;
-        EXPECT_EQ(countOf(out, "Framebuffer not complete!"), 0);
-        EXPECT_EQ(countOf(out, "Cubemap texture failed to load"), 0);
-        EXPECT_EQ(countOf(capture.err(), "ERROR::"), 0) << capture.err();
+        EXPECT_EQ(occurrences(out, "Framebuffer not complete!"), 0);
+        EXPECT_EQ(occurrences(out, "Cubemap texture failed to load"), 0);
+        EXPECT_EQ(occurrences(capture.err(), "ERROR::"), 0) << capture.err();
     }
     EXPECT_TRUE(show.glErrors().empty());
 
@@ -160,9 +160,9 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
                                                GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
     EXPECT_EQ(depthType, GL_RENDERBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    EXPECT_EQ(uniformInt(*scene.lightingShader, "gPosition"), 0);
-    EXPECT_EQ(uniformInt(*scene.lightingShader, "gNormal"), 1);
-    EXPECT_EQ(uniformInt(*scene.lightingShader, "gAlbedoSpec"), 2);
+    EXPECT_EQ(uniformInt(scene.lightingShader->program, "gPosition"), 0);
+    EXPECT_EQ(uniformInt(scene.lightingShader->program, "gNormal"), 1);
+    EXPECT_EQ(uniformInt(scene.lightingShader->program, "gAlbedoSpec"), 2);
 
     ASSERT_EQ(scene.lightPositions.size(), 32u);
     expectNear(scene.lightPositions[0], {1.86f, 0.56f, 2.76f});
@@ -179,7 +179,7 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     renderFrame(scene);
     lookups.stop();
     EXPECT_TRUE(show.glErrors().empty());
-    EXPECT_EQ(countOf(lookups.err(), "Asset texture 79 "), 1) << "the lens dirt and the binding";
+    EXPECT_EQ(occurrences(lookups.err(), "Asset texture 79 "), 1) << "the lens dirt and the binding";
     EXPECT_FLOAT_EQ(depthAt(sceneDepthTexture, 450, 253), marker) << "no depth copy without depth of field";
 
     const Picture sky = show.target(5);
@@ -225,7 +225,7 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
         RenderParams.renderWidth = 0;
         other.setupGBuffer();
         RenderParams.renderWidth = renderWidth;
-        EXPECT_EQ(countOf(capture.out(), "Framebuffer not complete!\n"), 1);
+        EXPECT_EQ(occurrences(capture.out(), "Framebuffer not complete!\n"), 1);
     }
     EXPECT_EQ(other.lightPositions, scene.lightPositions);
     EXPECT_EQ(other.lightColors, scene.lightColors);
@@ -242,9 +242,9 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     EXPECT_TRUE(unlit.lightPositions.empty() && unlit.lightColors.empty());
     renderFrame(unlit);
     EXPECT_TRUE(show.glErrors().empty());
-    expectNear(uniformVec3(*unlit.lightingShader, "viewPos"), unlit.camera.position);
-    expectNear(uniformVec3(*unlit.lightingShader, "lights[0].Color"), glm::vec3(0.0f));
-    expectNear(uniformVec3(*unlit.lightingShader, "lights[0].Position"), glm::vec3(0.0f));
+    expectNear(uniformValue<glm::vec3>(unlit.lightingShader->program, "viewPos"), unlit.camera.position);
+    expectNear(uniformValue<glm::vec3>(unlit.lightingShader->program, "lights[0].Color"), glm::vec3(0.0f));
+    expectNear(uniformValue<glm::vec3>(unlit.lightingShader->program, "lights[0].Position"), glm::vec3(0.0f));
     const Picture ambientOnly = readTexture(sceneColorTexture);
     show.screenshot(ambientOnly, folder, "lit_scene_without_lights");
     EXPECT_NEAR(brightness(glm::vec3(ambientOnly.at(wallX, wallY))), brightness(wallColour * 0.1f), 0.01f);

@@ -146,8 +146,8 @@ TEST(ParticleWarehouseScene, DrawsTheBuildingSkyAndWavingGrid) {
                            "min x:999.9\nmax x:-999.9\nmin y:999.9\nmax y:-999.9\nmin z:999.9\nmax z:-999.9\n"),
                   std::string::npos)
             << out;
-        EXPECT_EQ(countOf(out, "Cubemap texture failed to load"), 0);
-        EXPECT_EQ(countOf(capture.err(), "ERROR::"), 0) << capture.err();
+        EXPECT_EQ(occurrences(out, "Cubemap texture failed to load"), 0);
+        EXPECT_EQ(occurrences(capture.err(), "ERROR::"), 0) << capture.err();
     }
     EXPECT_TRUE(show.glErrors().empty());
 
@@ -191,10 +191,10 @@ TEST(ParticleWarehouseScene, DrawsTheBuildingSkyAndWavingGrid) {
     lookups.stop();
     EXPECT_TRUE(show.glErrors().empty());
     for (const char* asset : {"Asset texture 77 ", "Asset texture 79 ", "Asset texture 81 "})
-        EXPECT_EQ(countOf(lookups.err(), asset), 1) << asset;
-    expectNear(uniformVec3(*scene.modelShader, "pointLights[0].position"), scene.pointLightPosition[0]);
-    EXPECT_EQ(uniformInt(*scene.modelShader, "pointLights[0].isactive"), 1);
-    expectNear(uniformVec3(*scene.modelShader, "viewPos"), scene.quatCamera.position);
+        EXPECT_EQ(occurrences(lookups.err(), asset), 1) << asset;
+    expectNear(uniformValue<glm::vec3>(scene.modelShader->program, "pointLights[0].position"), scene.pointLightPosition[0]);
+    EXPECT_EQ(uniformInt(scene.modelShader->program, "pointLights[0].isactive"), 1);
+    expectNear(uniformValue<glm::vec3>(scene.modelShader->program, "viewPos"), scene.quatCamera.position);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_RASTERIZER_DISCARD));
     GLboolean depthMask = GL_FALSE;

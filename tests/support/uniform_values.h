@@ -2,17 +2,18 @@
 // The value a program holds for a uniform, read back by name (a uniform never set reads 0).
 #include <GL/glew.h>
 #include <glm/glm.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
-#include "render/shader.h"
-
-inline glm::vec3 uniformVec3(const Shader& shader, const char* name) {
-    glm::vec3 value(-1.0f);
-    glGetUniformfv(shader.program, glGetUniformLocation(shader.program, name), &value[0]);
+template <class Value>
+inline Value uniformValue(GLuint program, const char* name) {
+    Value value{};
+    glGetUniformfv(program, glGetUniformLocation(program, name), glm::value_ptr(value));
     return value;
 }
 
-inline int uniformInt(const Shader& shader, const char* name) {
+inline GLint uniformInt(GLuint program, const char* name) {
     GLint value = -1;
-    glGetUniformiv(shader.program, glGetUniformLocation(shader.program, name), &value);
+    glGetUniformiv(program, glGetUniformLocation(program, name), &value);
     return value;
 }
+

@@ -16,6 +16,7 @@
 #include "scenes/base/base_demo_screen.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/uniform_values.h"
 #include "tests/support/gl_pieces.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scratch_working_folder.h"
@@ -35,19 +36,6 @@ inline void renderUnusedScene(BaseDemoScreen& scene, float musicSeconds, float p
     musicTime = musicSeconds;
     partTime = partSeconds;
     scene.render(fbos, rtTextures, assetTextures);
-}
-
-template <class Value>
-Value uniformValue(GLuint program, const char* name) {
-    Value value{};
-    glGetUniformfv(program, glGetUniformLocation(program, name), glm::value_ptr(value));
-    return value;
-}
-
-inline GLint uniformInt(GLuint program, const char* name) {
-    GLint value = -1;
-    glGetUniformiv(program, glGetUniformLocation(program, name), &value);
-    return value;
 }
 
 // The 2D texture bound on the unit.

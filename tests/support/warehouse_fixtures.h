@@ -48,13 +48,6 @@ inline void writeMiramarFaces(const ScratchWorkingFolder& folder) {
         folder.write(face.path, encodePng(size, size, face.channels, filled(size, size, face.pixel)));
 }
 
-// How many times the part stands in the text (overlaps counted).
-inline int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 // What a warehouse scene's test lays out beside the scene's own shader files.
 struct WarehouseFixtures {
     std::vector<std::string> builtInShaders;  // built-in sources the scene names
