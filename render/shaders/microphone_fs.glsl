@@ -2,12 +2,12 @@
 // The microphone bodies of parts 9 and 10, drawn blended: a glassy shell over the body's
 // texture. The shell mirrors a studio made up here (a dark floor, a dim wall and two bright
 // light strips along the horizon, seen by the reflected eye ray), strongest at grazing angles,
-// where the body also turns opaque; head-on it lets the picture behind show through. The
-// directional light and the active point lights add their diffuse light to the body. No cube
-// map: the units Mesh::draw fills with the body's 2D textures start at 0.
-// "dirLight", "pointLights", "viewPos": BaseDemoScreen::setLights; "material", "texture_diffuse1",
-// "texture_specular1": Mesh::draw. "time", "resolution" and "u_camera_pos" are sent too and not
-// read ("viewPos" holds the eye).
+// where the body also turns opaque; head-on it lets the picture behind show through. The body
+// itself takes the directional light. No cube map: Mesh::draw fills the units from 0 with the
+// body's 2D textures.
+// "dirLight", "viewPos": BaseDemoScreen::setLights, which also sends "pointLights" (not read: the
+// strips stand for the lights); "material", "texture_diffuse1", "texture_specular1": Mesh::draw.
+// "time", "resolution" and "u_camera_pos" are sent too and not read ("viewPos" holds the eye).
 in vec3 FragPos;
 in vec3 Normal;
 in vec2 TexCoords;
@@ -21,17 +21,6 @@ struct DirLight {
     vec3 specular;
 };
 
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
-
 struct Material {
     vec3 diffuse_color;
     bool is_solid;
@@ -39,7 +28,6 @@ struct Material {
 };
 
 uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
@@ -76,14 +64,6 @@ void main()
     vec3 toViewer = unit(viewPos - FragPos);
 
     vec3 light = dirLight.ambient + dirLight.diffuse * max(dot(normal, unit(-dirLight.direction)), 0.0);
-    for (int i = 0; i < 4; ++i) {
-        if (!pointLights[i].isactive) continue;
-        vec3 toLight = pointLights[i].position - FragPos;
-        float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
-        light += attenuation * pointLights[i].diffuse * max(dot(normal, unit(toLight)), 0.0);
-    }
 
     float grazing = 1.0 - max(dot(normal, toViewer), 0.0);
     float fresnel = reflectivity + (1.0 - reflectivity) * pow(grazing, 5.0);
