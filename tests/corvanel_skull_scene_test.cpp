@@ -174,7 +174,16 @@ TEST(SkullScene, SetsUpAndDrawsEveryTrackSetting) {
              SyncValues.pl4_intensity = notANumber;
              SyncValues.pl4_pos_z = -1e30f;
              SyncValues.mic_visibility = notANumber;
+             SyncValues.skull_jaw_x_angle = notANumber;
              SyncValues.global_fov = 0.0f;
+         }},
+        {"angles_not_numbers", [] {
+             setTracks();
+             SyncValues.mic_visibility = 1.0f;
+             SyncValues.mic_rotation_y = notANumber;
+             SyncValues.mic_cam_r.x = notANumber;
+             SyncValues.skull_jaw_x_angle = notANumber;
+             SyncValues.cam_rx = notANumber;
          }},
     };
     for (const Case& c : cases) {
