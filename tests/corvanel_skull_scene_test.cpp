@@ -202,6 +202,8 @@ TEST(SkullScene, SetsUpAndDrawsEveryTrackSetting) {
 
     for (double fraction : {0.1, 0.5, 0.9}) {
         SCOPED_TRACE(testing::Message() << "stand-in show at " << fraction);
+        // Twice, as frames follow each other: the flat skull draws the count of the frame before.
+        show.renderStandinShow(part, fraction);
         show.renderStandinShow(part, fraction);
         show.screenshot(show.window(), folder, "standin_" + std::to_string(static_cast<int>(fraction * 100)));
         EXPECT_TRUE(show.glErrors().empty());
