@@ -94,10 +94,6 @@ const std::string& segmentMeshName(int meter, int segment) {
     }();
     return names[meter][segment];
 }
-
-// The distance the wireframe's triangles are pushed out: a NaN or infinite push would leave their
-// corners without a position, so it counts as none.
-float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
 }  // namespace
 
 CorvanelSpkrScene spkrScene;

@@ -62,8 +62,10 @@ glm::mat4 placementMatrix(const Placement& placement) {
 
 MeshFrame beginMeshFrame(BaseDemoScreen& scene) {
     scene.quatCamera.update();
-    return {trackProjection(), trackView(), scene.pointLightPosition};
+    return trackMeshFrame(scene);
 }
+
+MeshFrame trackMeshFrame(const BaseDemoScreen& scene) { return {trackProjection(), trackView(), scene.pointLightPosition}; }
 
 void beginBackgroundPass(Shader* program, GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

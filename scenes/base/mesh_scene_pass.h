@@ -69,6 +69,8 @@ glm::mat4 meshProjection(float fieldOfViewDegrees);
 // Updates the scene's quaternion camera (its position feeds "u_camera_pos" and "viewPos") and
 // takes the frame's matrices and light positions.
 MeshFrame beginMeshFrame(BaseDemoScreen& scene);
+// The same for the parts that leave their quaternion camera as init placed it.
+MeshFrame trackMeshFrame(const BaseDemoScreen& scene);
 
 // Binds the framebuffer at the render size with the depth test on (no clear: the quad covers
 // it), uses the program and sends the common uniforms. The scene then sets its samplers and

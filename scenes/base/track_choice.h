@@ -17,3 +17,6 @@ inline float trackWithin(float value, float most) { return value > 0.0f ? std::m
 
 // A track used as a mix weight: within [0, 1].
 inline float trackWeight(float value) { return trackWithin(value, 1.0f); }
+
+// A track used as an amount without bounds (a distance, say): NaN or infinite counts as 0.
+inline float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }

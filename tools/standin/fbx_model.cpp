@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus };
+enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus, Cranium, Jaw, Handle };
 
 struct MeshShape {
     std::string name;
@@ -26,7 +26,7 @@ struct MeshShape {
     // a second mesh of the same name.
     std::string secondPartBase{};
     std::string letters{};     // Letters: the text
-    float size = 1.0f;         // Letters: the letter cell; Beam: the height; Slab: its scale
+    float size = 1.0f;         // Letters: the letter cell; Beam: the height; Slab, Sphere: its scale
     float turnDegrees = 0.0f;  // about y, before the offset
 };
 
@@ -112,11 +112,15 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"BrastelText.fbx", brastelMeshes()},
         {"PelkText.fbx", pelkMeshes()},
         {"DruxText.fbx", druxMeshes()},
-        {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic", {0, 0.8f, 0}}, {"Mesh", Kind::Cylinder, "Mic"}}},
+        // Standing off the origin, so that turning copies about z forms a ring of heads.
+        {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic", {0, 1.45f, 0}, {}, {}, 0.45f},
+                           {"Mesh", Kind::Handle, "Mic", {0, 0.8f, 0}}}},
         // Part 5 swings the cone along x: it faces +x from the front of the cabinet.
         {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Dish, "Speaker", {0.56f, 0, 0}}}},
         {"VU_Scene.fbx", vuSceneMeshes()},
-        {"Skull_mesh.fbx", {{"ALL2.004", Kind::Sphere, "skull"}, {"ALL2.003", Kind::Box, "skull", {0, -0.7f, 0.2f}}}},
+        // Facing +z; the jaw hangs before and below the origin, where part 9 hinges it about x.
+        {"Skull_mesh.fbx", {{"ALL2.004", Kind::Cranium, "skull", {0, 0.42f, 0.12f}},
+                            {"ALL2.003", Kind::Jaw, "skull", {0, -0.14f, 0.36f}}}},
         {"KassettBand.fbx", tapeMeshes()},
         {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::Box, "tape"}, {"KassettBandWheelMesh", Kind::Cylinder, "tape"}}},
         {"MirrorScene.fbx", mirrorMeshes()},
@@ -145,11 +149,15 @@ Shape makeShape(const MeshShape& shape) {
     case Kind::Slab: return makeBox(glm::vec3(2.0f, 0.6f, 0.2f) * shape.size);
     case Kind::Cylinder: return makeCylinder(0.5f, 0.5f, 1.0f, 24);
     case Kind::Cone: return makeCylinder(0.6f, 0.05f, 1.5f, 24);
-    case Kind::Sphere: return makeSphere(0.6f, 12, 24);
+    case Kind::Sphere: return makeSphere(0.6f * shape.size, 12, 24);
     case Kind::Letters: return makeBlockText(shape.letters, shape.size, 2.0f * shape.size);
     case Kind::Beam: return makeCylinder(0.55f * shape.size, 0.025f * shape.size, shape.size, 32);
     case Kind::Dish: return turnedAbout(makeCylinder(0.12f, 0.4f, 0.3f, 24), -90.0f, {0, 0, 1});
     case Kind::Torus: return makeTorus(0.42f, 0.16f, 32, 12);
+    case Kind::Cranium: return makeCranium(0.55f);
+    // A horseshoe open towards -z.
+    case Kind::Jaw: return turned(makeTorus(0.36f, 0.07f, 20, 8, 0.6f), 18.0f);
+    case Kind::Handle: return makeCylinder(0.08f, 0.13f, 0.9f, 16);
     }
     return {};
 }

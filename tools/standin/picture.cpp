@@ -241,13 +241,11 @@ Picture paintLightCone(const std::string& name, int width, int height) {
     return canvas.take();
 }
 
-// Part 5 scrolls a band about 0.3 of the sheet high up through it: lines of white text with a
-// dark edge on a clear ground, far enough apart that the band shows one or two at a time.
-Picture paintLyrics(int width, int height) {
-    static const std::array<const char*, 6> lines = {"TURN THE SPEAKERS UP", "FEEL THE BASS", "CORVANEL",
-                                                     "LOUDER NOW", "ONE MORE TIME", "SPEAKERS ON"};
+// Lines of white text with a dark edge on a clear ground, each centred in its share of the
+// height, top to bottom; lineHeight is a fraction of the height.
+Picture paintTextLines(const std::vector<const char*>& lines, float lineHeight, int width, int height) {
     Canvas canvas(width, height, 4);
-    const float lineHeight = 0.09f, lineSpacing = 1.0f / lines.size();
+    const float lineSpacing = 1.0f / lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float top = (i + 0.5f) * lineSpacing - lineHeight / 2;
         const auto rects = textRects(lines[i], width * 0.05f, height * top, width * 0.9f, height * lineHeight);
@@ -256,6 +254,32 @@ Picture paintLyrics(int width, int height) {
         for (const Rect& r : rects)
             canvas.fill(r, {1.0f, 0.97f, 0.9f});
     }
+    return canvas.take();
+}
+
+// Part 5 scrolls a band about 0.3 of the sheet high up through it: lines far enough apart that
+// the band shows one or two at a time.
+Picture paintLyrics(int width, int height) {
+    return paintTextLines({"TURN THE SPEAKERS UP", "FEEL THE BASS", "CORVANEL", "LOUDER NOW", "ONE MORE TIME",
+                           "SPEAKERS ON"},
+                          0.09f, width, height);
+}
+
+// Part 9 shows one tenth of the sheet at a time, line 0 at the top.
+Picture paintTextAtlas(int width, int height) {
+    return paintTextLines({"0 QUILLMOTH", "1 CORVANEL", "2 SKULL", "3 BONES", "4 JAW", "5 MICROPHONE", "6 BASS",
+                           "7 BREAKDOWN", "8 THE END", "9 UNSEEN"},
+                          0.06f, width, height);
+}
+
+Picture paintBone(const std::string& name, int width, int height) {
+    const auto hash = nameHash(name);
+    const Rgb bone{0.86f, 0.82f, 0.72f};
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const float n = stb_perlin_fbm_noise3(u * 6.0f, v * 6.0f, static_cast<float>(hash & 0xF), 2.0f, 0.5f, 4);
+        return Shade{scaled(bone, 0.88f + 0.12f * std::clamp(n, -1.0f, 1.0f)), 1.0f};
+    });
     return canvas.take();
 }
 
@@ -538,6 +562,10 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::LightCone;
     if (name == "dot-all")
         return ImageStyle::TextBands;
+    if (name == "skull-all")
+        return ImageStyle::TextAtlas;
+    if (name == "skull_d" || name == "skull_ao")
+        return ImageStyle::Bone;
     if (name == "dotmatrix_overlay")
         return ImageStyle::GraffitiFrame;
     if (name == "tv_overlay")
@@ -582,6 +610,8 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::ChannelLogo: return paintChannelLogo(fileName, width, height);
     case ImageStyle::Lyrics: return paintLyrics(width, height);
     case ImageStyle::MeterSegment: return paintMeterSegment(fileName, width, height);
+    case ImageStyle::Bone: return paintBone(fileName, width, height);
+    case ImageStyle::TextAtlas: return paintTextAtlas(width, height);
     }
     return {};
 }

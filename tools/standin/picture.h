@@ -34,6 +34,8 @@ enum class ImageStyle {
     ChannelLogo, // RGBA: a channel logo in the screen's top right corner, clear elsewhere
     Lyrics,     // RGBA: lines of white text spread down a clear sheet
     MeterSegment, // a dim lens in a darker casing, for a level meter's segment
+    Bone,       // off-white, faintly mottled, no label: the skull's colour and occlusion maps
+    TextAtlas,  // RGBA: ten numbered lines of white text, one to each tenth of a clear sheet
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

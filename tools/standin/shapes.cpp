@@ -135,10 +135,10 @@ Shape makeSphere(float radius, int rings, int segments) {
     return s;
 }
 
-Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments) {
+Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments, float turns) {
     Shape s;
     for (int i = 0; i <= ringSegments; ++i) {
-        const float a = twoPi * i / ringSegments;
+        const float a = twoPi * turns * i / ringSegments;
         const glm::vec3 out{std::cos(a), 0, std::sin(a)};
         for (int j = 0; j <= tubeSegments; ++j) {
             const float b = twoPi * j / tubeSegments;
@@ -148,6 +148,27 @@ Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSe
         }
     }
     addGridTriangles(s, ringSegments, tubeSegments);
+    return s;
+}
+
+Shape makeCranium(float radius) {
+    struct Dent {
+        glm::vec3 towards;
+        float reach;  // the cosine of the dent's angular radius
+        float depth;  // of the radius
+    };
+    const Dent dents[] = {{glm::normalize(glm::vec3{-0.36f, 0.05f, 0.93f}), 0.95f, 0.22f},
+                          {glm::normalize(glm::vec3{0.36f, 0.05f, 0.93f}), 0.95f, 0.22f},
+                          {glm::normalize(glm::vec3{0.0f, -0.3f, 0.95f}), 0.985f, 0.15f}};
+    const glm::vec3 stretch{0.88f, 1.0f, 1.12f};
+    Shape s = makeSphere(radius, 16, 24);
+    for (auto& v : s.vertices) {
+        float press = 0.0f;
+        for (const Dent& dent : dents)
+            press = std::max(press, dent.depth * glm::smoothstep(dent.reach, 1.0f, glm::dot(v.normal, dent.towards)));
+        v.position = (v.position - v.normal * (press * radius)) * stretch;
+        v.normal = glm::normalize(v.normal / stretch);
+    }
     return s;
 }
 

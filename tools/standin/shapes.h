@@ -22,8 +22,13 @@ Shape makeBox(glm::vec3 size);
 // A capped frustum along +y from -height/2 to height/2; topRadius < bottomRadius makes a cone.
 Shape makeCylinder(float bottomRadius, float topRadius, float height, int segments);
 Shape makeSphere(float radius, int rings, int segments);
-// A ring of radius `ringRadius` about the y axis, its tube `tubeRadius` thick.
-Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments);
+// A ring of radius `ringRadius` about the y axis, its tube `tubeRadius` thick; with `turns`
+// below 1, an open arc of that much of the ring from +x round through +z.
+Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments, float turns = 1.0f);
+// A skull's cranium facing +z: a sphere of the radius drawn out front to back and narrowed at the
+// temples, with two eye sockets and a nose hole pressed into its front; its triangles run from
+// the crown down.
+Shape makeCranium(float radius);
 // Moves every vertex by `offset`.
 Shape translated(Shape shape, glm::vec3 offset);
 // Turns the shape about the y axis by `degrees`, normals with it.

@@ -60,9 +60,19 @@ const std::vector<ScriptedPart>& standinShow() {
         {"tv dot matrix", 1, {{"dotmatrix:dotmatrix_a1", 1, 1}, {"dotmatrix:dotmatrix_a2", 0, 0},
                               {"dotmatrix:dotmatrix_a3", 1, 1}, {"postprocess:cracks", 0, 0.8f},
                               {"light:pl2_intensity", 0.08f, 0.08f}}},
-        {"skull", 1, {{"skull:skull_jaw_x_angle", 0, 15}, {"skull:mic_visibility", 1, 1},
-                      {"skull:mic_cam_z", -2, -2}, {"skull:skull_bg_mix", 0.5f, 0.5f},
-                      {"skull:skull_text_index", 1, 1}, {"skull:skull_wf_alpha", 0.7f, 0.7f}}},
+        // The skull (768 triangles, from the crown down) and its jaw (320) build up triangle by
+        // triangle, counted by light:pl4_intensity and pl4_pos_z (light 4 stays off), seen from
+        // above at first; the jaw opens, the microphones come in on the left through their own
+        // camera, and at the end the triangles fly apart.
+        {"skull", 1, {{"camera:cam.y", -0.25f, -0.25f}, {"camera:cam.z", -3.2f, -3.2f}, {"camera:cam.ry", -12, 12},
+                      {"camera:cam.rx", 50, 0, 0.0f, 0.5f},
+                      {"light:pl4_state", 0, 0}, {"light:pl4_intensity", 3, 2304, 0.0f, 0.5f},
+                      {"light:pl4_pos_z", 3, 960, 0.1f, 0.55f}, {"skull:skull_jaw_x_angle", 0, 20, 0.5f, 0.7f},
+                      {"skull:mic_visibility", 0, 1, 0.3f, 0.35f}, {"skull:mic_cam_x", -2.4f, -2.4f},
+                      {"skull:mic_cam_y", 0.3f, 0.3f}, {"skull:mic_cam_z", -11, -11},
+                      {"mic:mic_rotation_x", 15, 15},
+                      {"skull:skull_bg_mix", 0.4f, 0.4f}, {"skull:skull_text_index", 0, 8.99f},
+                      {"skull:skull_wf_alpha", 0.35f, 0.35f}, {"dance:dance_explode", 0, 0.6f, 0.75f, 1.0f}}},
         {"microphone", 1, {{"mic:mic_rotation_y", 0, 360}, {"mic:mic_text_1_scale", 1, 1},
                            {"mic:mic_text_2_scale", 1, 1}, {"mic:mic_texture_2", 1, 1},
                            {"greets:greets_stripes_count", 8, 8}}},
