@@ -75,7 +75,7 @@ void GBufferWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLuint>
                   rtTextures[skyTarget], assetTextureAt(assetTextures, logoAsset));
 
     // Lighting: every pixel of the g-buffer lit into the scene framebuffer.
-    beginScenePass(skyClearColour);
+    beginWarehouseTarget(sceneFramebuffer, skyClearColour);
     lightingShader->use();
     bindGeometryBuffer(gPosition, gNormal, gAlbedoSpec);
     sendLightList(lightingShader.get(), lightPositions, lightColors, camera.position);

@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "render/demo_helper.h"
 #include "render/postprocess/post_pass.h"
+#include "render/render_targets.h"
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/unused/asset_texture_lookup.h"
 #include "scenes/unused/warehouse_family.h"
@@ -104,7 +105,7 @@ void ParticleWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLuint
                    quatCamera.getViewMatrix());
 
     frame.view = quatCamera.getViewMatrix();
-    beginScenePass(sceneClearColour);
+    beginWarehouseTarget(sceneFramebuffer, sceneClearColour);
     useForwardModelShader(*this, modelShader.get(), frame);
     modelShader->setMat4("model", warehouseModelMatrix(glm::vec3(0.0f), glm::vec3(0.5f), object1Rotation));
     cityModel->draw(modelShader.get());
