@@ -301,14 +301,7 @@ TEST(ModelCameraWarehouseScene, DrawsEachMeshGroupWithItsOwnProgram) {
     lookups.stop();
     EXPECT_TRUE(show.glErrors().empty());
     EXPECT_EQ(occurrences(lookups.err(), "Asset texture 79 "), 1) << "the lens dirt and the binding";
-    const Picture sky = show.target(5);
-    const Picture lit = readTexture(sceneColorTexture);
-    const Picture window = show.window();
-    show.screenshot(sky, folder, "sky_target5");
-    show.screenshot(lit, folder, "scene");
-    show.screenshot(window, folder, "window");
-    EXPECT_TRUE(lit.allFinite());
-    EXPECT_TRUE(window.allFinite());
+    const auto [sky, lit, window] = warehousePictures(show, folder, 5);
     // Looking down -x the sky is the "rt" face, dimmed, in the sky picture and above the wall.
     const glm::vec3 skyAhead = miramarFaces()[1].colour() * 0.35f;
     expectNear(glm::vec3(sky.at(450, 253)), skyAhead, 2e-3f);

@@ -114,14 +114,7 @@ TEST(MonkWarehouseScene, DrawsTheTurnedBuildingAndThreeMonksWithBackFacesCulled)
     EXPECT_EQ(culled, GL_BACK);
     renderFrame(scene);
     EXPECT_TRUE(show.glErrors().empty());
-    const Picture sky = show.target(5);
-    const Picture lit = readTexture(sceneColorTexture);
-    const Picture window = show.window();
-    show.screenshot(sky, folder, "sky_target5");
-    show.screenshot(lit, folder, "scene");
-    show.screenshot(window, folder, "window");
-    EXPECT_TRUE(lit.allFinite());
-    EXPECT_TRUE(window.allFinite());
+    const auto [sky, lit, window] = warehousePictures(show, folder, 5);
     // The sky (the blue front face under the haze) is drawn, not culled, in both passes.
     EXPECT_GT(sky.at(450, 500).b, sky.at(450, 500).r + 0.1f);
     EXPECT_LT(sky.at(450, 500).g, 0.5f) << "not the sky picture's green clear colour";

@@ -78,12 +78,16 @@ GLuint BaseDemoScreen::loadCubemap(std::vector<std::string> faces) {
         else
             std::cout << "Cubemap texture failed to load at path: " << faces[i] << std::endl;
     }
+    setSkyCubeMapSampling();
+    return textureID;
+}
+
+void setSkyCubeMapSampling() {
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-    return textureID;
 }
 
 void BaseDemoScreen::renderSkybox(glm::mat4 projection, glm::mat4 view, Shader* shader) {

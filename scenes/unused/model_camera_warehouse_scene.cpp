@@ -55,12 +55,8 @@ void ModelCameraWarehouseScene::loadShaders(bool) {
     wireframeShader = std::make_unique<Shader>("./shaders/modelload_geo_vtx.glsl", "./shaders/modelload_geowf_fs.glsl",
                                                "./shaders/geom_wireframe.glsl", true);
     skyboxShader = std::make_unique<Shader>("./shaders/skybox.vs", "./shaders/skybox.fs", "", true);
-    dofShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/screenquad3_dof_fs.glsl", "", true);
-    effectMixShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/effectmix.fs", "", true);
-    passThroughShader =
-        std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/postprocessors/none.glsl", "", true);
-    greetzFloorShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/greetz_floor.fs", "", true);
-    floorShader = std::make_unique<Shader>("./shaders/floor_logoquad.vs", "./shaders/floor_logoquad.fs", "", true);
+    loadWarehousePrograms(dofShader, effectMixShader, passThroughShader, "./shaders/postprocessors/none.glsl", greetzFloorShader,
+                          floorShader);
     cubeMeshShader = std::make_unique<Shader>("./shaders/cube_mesh_vtx.glsl", "./shaders/cube_mesh_frag.glsl", "", true);
 }
 

@@ -25,11 +25,8 @@ constexpr std::array<glm::vec3, 3> monkPlaces = {
 void MonkWarehouseScene::loadShaders(bool) {
     modelShader = std::make_unique<Shader>("./shaders/modelload_vtx.glsl", "./shaders/warehouse7_fs.glsl", "", true);
     skyboxShader = std::make_unique<Shader>("./shaders/skybox.vs", "./shaders/skybox2.fs", "", true);
-    dofShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/screenquad3_dof_fs.glsl", "", true);
-    effectMixShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/effectmix.fs", "", true);
-    passThroughShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/none3.fs", "", true);
-    greetzFloorShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/greetz_floor.fs", "", true);
-    floorShader = std::make_unique<Shader>("./shaders/floor_logoquad.vs", "./shaders/floor_logoquad.fs", "", true);
+    loadWarehousePrograms(dofShader, effectMixShader, passThroughShader, "./shaders/none3.fs", greetzFloorShader,
+                          floorShader);
 }
 
 void MonkWarehouseScene::init(int) {

@@ -74,11 +74,8 @@ void printUnmeasuredBounds() {
 void ParticleWarehouseScene::loadShaders(bool) {
     modelShader = std::make_unique<Shader>("./shaders/modelload_vtx.glsl", "./shaders/warehouse7_fs.glsl", "", true);
     skyboxShader = std::make_unique<Shader>("./shaders/skybox.vs", "./shaders/skybox2.fs", "", true);
-    dofShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/screenquad3_dof_fs.glsl", "", true);
-    effectMixShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/effectmix.fs", "", true);
-    passThroughShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/none3.fs", "", true);
-    greetzFloorShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/greetz_floor.fs", "", true);
-    floorShader = std::make_unique<Shader>("./shaders/floor_logoquad.vs", "./shaders/floor_logoquad.fs", "", true);
+    loadWarehousePrograms(dofShader, effectMixShader, passThroughShader, "./shaders/none3.fs", greetzFloorShader,
+                          floorShader);
     particleShader = std::make_unique<Shader>("./shaders/part2.vs", "./shaders/part2.fs", "", true);
 }
 

@@ -8,6 +8,7 @@
 
 #include "assets/demo_state.h"
 #include "render/texture_loader.h"
+#include "scenes/base/skybox.h"
 
 namespace {
 constexpr std::size_t cubeFaces = 6;
@@ -56,10 +57,6 @@ GLuint loadRgbCubemap(const std::vector<std::string>& faces) {
         else
             std::cout << "Cubemap texture failed to load at path: " << faces[i] << std::endl;
     }
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    setSkyCubeMapSampling();
     return texture;
 }

@@ -84,6 +84,16 @@ void setWarehouseLights(BaseDemoScreen& scene) {
     scene.dirLightAmbient = glm::vec3(0.4f);
 }
 
+void loadWarehousePrograms(std::unique_ptr<Shader>& dofShader, std::unique_ptr<Shader>& effectMixShader,
+                           std::unique_ptr<Shader>& passThroughShader, const char* passThroughFragment,
+                           std::unique_ptr<Shader>& greetzFloorShader, std::unique_ptr<Shader>& floorShader) {
+    dofShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/screenquad3_dof_fs.glsl", "", true);
+    effectMixShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/effectmix.fs", "", true);
+    passThroughShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", passThroughFragment, "", true);
+    greetzFloorShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/greetz_floor.fs", "", true);
+    floorShader = std::make_unique<Shader>("./shaders/floor_logoquad.vs", "./shaders/floor_logoquad.fs", "", true);
+}
+
 void printMeshReport(const Model& model) {
     std::cout << "\n\n##### MESH COUNT: " << model.meshes.size() << "\n";
     std::size_t vertices = 0;

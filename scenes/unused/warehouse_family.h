@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ void setWarehouseObjectTransform(BaseDemoScreen& scene);
 void placeWarehouseCamera(BaseDemoScreen& scene);
 void placeWarehouseQuaternionCamera(BaseDemoScreen& scene);
 void setWarehouseLights(BaseDemoScreen& scene);
+
+// Creates, in this order, the depth-of-field composite, the effect mix (built, not drawn), the
+// pass-through copy from the given fragment file, the greetings floor (built, not drawn) and the
+// logo floor: what every warehouse but the sci-fi buildings makes after its model and sky programs.
+void loadWarehousePrograms(std::unique_ptr<Shader>& dofShader, std::unique_ptr<Shader>& effectMixShader,
+                           std::unique_ptr<Shader>& passThroughShader, const char* passThroughFragment,
+                           std::unique_ptr<Shader>& greetzFloorShader, std::unique_ptr<Shader>& floorShader);
 
 // "\n\n##### MESH COUNT: N\n", a line per mesh with its vertex count, and the total.
 void printMeshReport(const Model& model);

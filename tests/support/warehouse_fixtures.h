@@ -48,6 +48,23 @@ inline void writeMiramarFaces(const ScratchWorkingFolder& folder) {
         folder.write(face.path, encodePng(size, size, face.channels, filled(size, size, face.pixel)));
 }
 
+// The pictures of a warehouse frame: the sky picture's target, the scene framebuffer and the
+// window, each written as a screenshot and checked free of NaN.
+struct WarehousePictures {
+    Picture sky;
+    Picture scene;
+    Picture window;
+};
+inline WarehousePictures warehousePictures(const SceneHarness& show, const char* folder, int skyTarget) {
+    WarehousePictures pictures{show.target(skyTarget), readTexture(sceneColorTexture), show.window()};
+    show.screenshot(pictures.sky, folder, "sky_target" + std::to_string(skyTarget));
+    show.screenshot(pictures.scene, folder, "scene");
+    show.screenshot(pictures.window, folder, "window");
+    EXPECT_TRUE(pictures.scene.allFinite());
+    EXPECT_TRUE(pictures.window.allFinite());
+    return pictures;
+}
+
 // What a warehouse scene's test lays out beside the scene's own shader files.
 struct WarehouseFixtures {
     std::vector<std::string> builtInShaders;  // built-in sources the scene names
