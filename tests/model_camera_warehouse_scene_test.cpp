@@ -16,6 +16,7 @@
 #include "render/render_targets.h"
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/unused/model_camera_warehouse_scene.h"
+#include "tests/support/gl_pieces.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/model_fixtures.h"
@@ -301,6 +302,8 @@ TEST(ModelCameraWarehouseScene, DrawsEachMeshGroupWithItsOwnProgram) {
     lookups.stop();
     EXPECT_TRUE(show.glErrors().empty());
     EXPECT_EQ(occurrences(lookups.err(), "Asset texture 79 "), 1) << "the lens dirt and the binding";
+    expectLeftAtTheWindow();
+    EXPECT_EQ(glInteger(GL_DEPTH_FUNC), GL_LESS) << "after the sky pass";
     const auto [sky, lit, window] = warehousePictures(show, folder, 5);
     // Looking down -x the sky is the "rt" face, dimmed, in the sky picture and above the wall.
     const glm::vec3 skyAhead = miramarFaces()[1].colour() * 0.35f;

@@ -112,6 +112,7 @@ TEST(MonkWarehouseScene, DrawsTheTurnedBuildingAndThreeMonksWithBackFacesCulled)
     GLint culled = 0;
     glGetIntegerv(GL_CULL_FACE_MODE, &culled);
     EXPECT_EQ(culled, GL_BACK);
+    expectLeftAtTheWindow();
     renderFrame(scene);
     EXPECT_TRUE(show.glErrors().empty());
     const auto [sky, lit, window] = warehousePictures(show, folder, 5);

@@ -90,6 +90,7 @@ TEST(SciFiBuildingsScene, CombinesTheSkyAndTheBuildingBeforeItsChain) {
     glViewport(0, 0, SceneHarness::windowWidth, SceneHarness::windowHeight);
     renderFrame(scene);
     EXPECT_TRUE(show.glErrors().empty());
+    expectLeftAtTheWindow();
     EXPECT_EQ(textureOnUnit(assetTextures[36]), assetTextures[36]);
     const Picture building = readTexture(sceneColorTexture);
     show.screenshot(building, folder, "scene");

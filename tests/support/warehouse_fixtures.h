@@ -65,6 +65,15 @@ inline WarehousePictures warehousePictures(const SceneHarness& show, const char*
     return pictures;
 }
 
+// The state a frame's final output leaves: the window's viewport and the depth test off.
+inline void expectLeftAtTheWindow() {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], SceneHarness::windowWidth);
+    EXPECT_EQ(viewport[3], SceneHarness::windowHeight);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
 // What a warehouse scene's test lays out beside the scene's own shader files.
 struct WarehouseFixtures {
     std::vector<std::string> builtInShaders;  // built-in sources the scene names
