@@ -93,11 +93,13 @@ void ModelCameraWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLu
     WarehouseFrame frame{meshProjection(camera.zoom), camera.viewMatrix(), pointLightPosition};
     bindTextures(assetTextures);
 
+    // The sky picture the floor mirrors; the program keeps its dim factor for the second sky pass.
     beginWarehouseTarget(fbos[skyTarget], clearColour);
     skyboxShader->use();
     skyboxShader->setFloat("u_dim_factor", skyDim);
     drawSky(frame.projection);
 
+    // The body, the eyes and the cubes, each group by its own program.
     beginWarehouseTarget(sceneFramebuffer, clearColour);
     const glm::mat4 model = warehouseModelMatrix(glm::vec3(0.0f), warehouseScale, glm::vec3(0.0f));
     useLitModelShader(*this, modelShader.get(), frame);
@@ -112,6 +114,7 @@ void ModelCameraWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLu
 
     drawLogoFloor(floorShader.get(), floorQuad, frame.projection, frame.view, camera.position, floorOffset,
                   rtTextures[skyTarget], assetTextureAt(assetTextures, logoAsset));
+    // Behind the models: the sky's GL_LEQUAL fills only what stayed at the far plane.
     drawSky(frame.projection);
 
     finishWarehouseFrame(finish, {dofShader.get(), passThroughShader.get()}, screenQuad, applyDof, fbos, rtTextures,
