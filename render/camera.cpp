@@ -38,12 +38,6 @@ glm::mat4 Camera::viewMatrix() {
     return glm::rotate(view, glm::radians(tilt), glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
-void Camera::applyModelCamera(ModelCamera camera) {
-    up = camera.up;
-    front = camera.position;
-    updateRight();
-}
-
 namespace {
 bool hasDirection(const glm::vec3& v) { return glm::dot(v, v) > 1e-12f; }
 
@@ -53,6 +47,13 @@ glm::vec3 perpendicularTo(const glm::vec3& v) {
     return glm::normalize(glm::cross(v, axis));
 }
 }  // namespace
+
+void Camera::applyModelCamera(ModelCamera camera) {
+    up = camera.up;
+    // A camera at the origin gives no direction to look in: the view keeps the front it had.
+    if (hasDirection(camera.position)) front = camera.position;
+    updateRight();
+}
 
 // A front parallel to worldUp has no right vector of its own: the previous one stays. A camera
 // that starts out so takes the right vector of its yaw seen level, the limit as the pitch

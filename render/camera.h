@@ -19,7 +19,8 @@ public:
     // With orbit set, circles the origin with the music time; otherwise the camera's pose
     // rolled by tilt about the x axis.
     glm::mat4 viewMatrix();
-    // Takes over a model file's up vector, and its position vector as front.
+    // Takes over a model file's up vector, and its position vector as front (a zero position
+    // keeps the front).
     void applyModelCamera(ModelCamera camera);
 
     DemoHelper* demoHelper;

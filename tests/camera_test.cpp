@@ -318,4 +318,16 @@ TEST(Camera, AdoptsAModelCamerasUpAndPositionVectors) {
     // A front along worldUp has no right vector: the last one stays.
     camera.applyModelCamera(ModelCamera{"above", glm::vec3(0, 0, -1), glm::vec3(0), glm::vec3(0, 4, 0)});
     EXPECT_TRUE(near(camera.right, glm::vec3(0, 0, 1)));
+
+    // A camera at the origin gives no front: the last one stays, the up vector is taken, and the
+    // view stays a number.
+    camera.applyModelCamera(ModelCamera{"origin", glm::vec3(0, 1, 0), glm::vec3(1, 0, 0), glm::vec3(0)});
+    EXPECT_EQ(camera.front, glm::vec3(0, 4, 0));
+    EXPECT_EQ(camera.up, glm::vec3(0, 1, 0));
+    camera.applyModelCamera(ModelCamera{"level", glm::vec3(0, 1, 0), glm::vec3(0), glm::vec3(0, 0, -3)});
+    camera.applyModelCamera(ModelCamera{"origin", glm::vec3(0, 1, 0), glm::vec3(0), glm::vec3(0)});
+    EXPECT_EQ(camera.front, glm::vec3(0, 0, -3));
+    const glm::mat4 view = camera.viewMatrix();
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) EXPECT_TRUE(std::isfinite(view[column][row])) << column << ", " << row;
 }

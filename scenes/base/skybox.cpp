@@ -6,19 +6,24 @@
 #include "render/shader.h"
 #include "render/texture_loader.h"
 #include "scenes/base/base_demo_screen.h"
+#include "scenes/base/skybox.h"
 #include "assets/demo_state.h"
 #include "render/render_params.h"
 
-namespace {
 // Six faces of two triangles: z = -1, x = -1, x = 1, z = 1, y = 1, y = -1.
-constexpr float skyboxVertices[108] = {
-    -1, 1,  -1, -1, -1, -1, 1,  -1, -1, 1,  -1, -1, 1,  1,  -1, -1, 1,  -1,
-    -1, -1, 1,  -1, -1, -1, -1, 1,  -1, -1, 1,  -1, -1, 1,  1,  -1, -1, 1,
-    1,  -1, -1, 1,  -1, 1,  1,  1,  1,  1,  1,  1,  1,  1,  -1, 1,  -1, -1,
-    -1, -1, 1,  -1, 1,  1,  1,  1,  1,  1,  1,  1,  1,  -1, 1,  -1, -1, 1,
-    -1, 1,  -1, 1,  1,  -1, 1,  1,  1,  1,  1,  1,  -1, 1,  1,  -1, 1,  -1,
-    -1, -1, -1, -1, -1, 1,  1,  -1, -1, 1,  -1, -1, -1, -1, 1,  1,  -1, 1,
-};
+const std::array<float, 108>& skyboxCubeVertices() {
+    static constexpr std::array<float, 108> vertices = {
+        -1, 1,  -1, -1, -1, -1, 1,  -1, -1, 1,  -1, -1, 1,  1,  -1, -1, 1,  -1,
+        -1, -1, 1,  -1, -1, -1, -1, 1,  -1, -1, 1,  -1, -1, 1,  1,  -1, -1, 1,
+        1,  -1, -1, 1,  -1, 1,  1,  1,  1,  1,  1,  1,  1,  1,  -1, 1,  -1, -1,
+        -1, -1, 1,  -1, 1,  1,  1,  1,  1,  1,  1,  1,  1,  -1, 1,  -1, -1, 1,
+        -1, 1,  -1, 1,  1,  -1, 1,  1,  1,  1,  1,  1,  -1, 1,  1,  -1, 1,  -1,
+        -1, -1, -1, -1, -1, 1,  1,  -1, -1, 1,  -1, -1, -1, -1, 1,  1,  -1, 1,
+    };
+    return vertices;
+}
+
+namespace {
 
 // The pixel layout of a decoded image. The face is stored as RGB whatever the file holds, and
 // the upload reads exactly the bytes the decoder returned.
@@ -58,7 +63,8 @@ GLuint BaseDemoScreen::loadCubemap(std::vector<std::string> faces) {
     glGenBuffers(1, &skyboxVBO);
     glBindVertexArray(skyboxVAO);
     glBindBuffer(GL_ARRAY_BUFFER, skyboxVBO);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(skyboxVertices), skyboxVertices, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * skyboxCubeVertices().size(), skyboxCubeVertices().data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
 
@@ -72,12 +78,16 @@ GLuint BaseDemoScreen::loadCubemap(std::vector<std::string> faces) {
         else
             std::cout << "Cubemap texture failed to load at path: " << faces[i] << std::endl;
     }
+    setSkyCubeMapSampling();
+    return textureID;
+}
+
+void setSkyCubeMapSampling() {
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-    return textureID;
 }
 
 void BaseDemoScreen::renderSkybox(glm::mat4 projection, glm::mat4 view, Shader* shader) {

@@ -17,12 +17,8 @@ const WarehouseFinish finish{DepthCopy::WithDepthOfField, {PostEffect::Bloom, Po
 void GBufferWarehouseScene::loadShaders(bool) {
     modelShader = std::make_unique<Shader>("./shaders/modelload_vtx.glsl", "./shaders/warehouse6_fs.glsl", "", true);
     skyboxShader = std::make_unique<Shader>("./shaders/skybox.vs", "./shaders/skybox.fs", "", true);
-    dofShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/screenquad3_dof_fs.glsl", "", true);
-    effectMixShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/effectmix.fs", "", true);
-    passThroughShader =
-        std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/postprocessors/none.glsl", "", true);
-    greetzFloorShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/greetz_floor.fs", "", true);
-    floorShader = std::make_unique<Shader>("./shaders/floor_logoquad.vs", "./shaders/floor_logoquad.fs", "", true);
+    loadWarehousePrograms(dofShader, effectMixShader, passThroughShader, "./shaders/postprocessors/none.glsl", greetzFloorShader,
+                          floorShader);
     gBufferShader = std::make_unique<Shader>("./shaders/def_gbuffer_vs.glsl", "./shaders/def_gbuffer_fs.glsl", "", true);
     lightingShader =
         std::make_unique<Shader>("./shaders/def_gbuffer_light_vs.glsl", "./shaders/def_gbuffer_light_fs.glsl", "", true);
@@ -75,7 +71,7 @@ void GBufferWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLuint>
                   rtTextures[skyTarget], assetTextureAt(assetTextures, logoAsset));
 
     // Lighting: every pixel of the g-buffer lit into the scene framebuffer.
-    beginScenePass(skyClearColour);
+    beginWarehouseTarget(sceneFramebuffer, skyClearColour);
     lightingShader->use();
     bindGeometryBuffer(gPosition, gNormal, gAlbedoSpec);
     sendLightList(lightingShader.get(), lightPositions, lightColors, camera.position);

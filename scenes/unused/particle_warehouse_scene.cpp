@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "render/demo_helper.h"
 #include "render/postprocess/post_pass.h"
+#include "render/render_targets.h"
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/unused/asset_texture_lookup.h"
 #include "scenes/unused/warehouse_family.h"
@@ -73,11 +74,8 @@ void printUnmeasuredBounds() {
 void ParticleWarehouseScene::loadShaders(bool) {
     modelShader = std::make_unique<Shader>("./shaders/modelload_vtx.glsl", "./shaders/warehouse7_fs.glsl", "", true);
     skyboxShader = std::make_unique<Shader>("./shaders/skybox.vs", "./shaders/skybox2.fs", "", true);
-    dofShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/screenquad3_dof_fs.glsl", "", true);
-    effectMixShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/effectmix.fs", "", true);
-    passThroughShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/none3.fs", "", true);
-    greetzFloorShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/greetz_floor.fs", "", true);
-    floorShader = std::make_unique<Shader>("./shaders/floor_logoquad.vs", "./shaders/floor_logoquad.fs", "", true);
+    loadWarehousePrograms(dofShader, effectMixShader, passThroughShader, "./shaders/none3.fs", greetzFloorShader,
+                          floorShader);
     particleShader = std::make_unique<Shader>("./shaders/part2.vs", "./shaders/part2.fs", "", true);
 }
 
@@ -104,7 +102,7 @@ void ParticleWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLuint
                    quatCamera.getViewMatrix());
 
     frame.view = quatCamera.getViewMatrix();
-    beginScenePass(sceneClearColour);
+    beginWarehouseTarget(sceneFramebuffer, sceneClearColour);
     useForwardModelShader(*this, modelShader.get(), frame);
     modelShader->setMat4("model", warehouseModelMatrix(glm::vec3(0.0f), glm::vec3(0.5f), object1Rotation));
     cityModel->draw(modelShader.get());

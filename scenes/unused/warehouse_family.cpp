@@ -25,10 +25,6 @@ constexpr float clipFar = 100.0f;
 constexpr float dofThreshold = 0.7f;
 constexpr float floorScale = 32.0f;
 const glm::vec3 emissiveColour(0.1f, 0.1f, 6.0f);
-
-// These passes draw into render-size targets; the viewport left by the last final output is the
-// window's.
-void useRenderViewport() { glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight); }
 }  // namespace
 
 const std::vector<std::string>& miramarSkyFaces() {
@@ -47,13 +43,15 @@ void beginWarehouseInit(BaseDemoScreen& scene) {
 }
 
 void finishWarehouseInit(BaseDemoScreen& scene) {
-    setDepthOfFieldConstants(dofThreshold);
+    setWarehouseDepthOfField();
     setWarehouseObjectTransform(scene);
     placeWarehouseCamera(scene);
     placeWarehouseQuaternionCamera(scene);
     setWarehouseLights(scene);
     scene.screenQuad.initWithTexCoords(-0.5, -0.5, 0.5, 0.5);
 }
+
+void setWarehouseDepthOfField() { setDepthOfFieldConstants(dofThreshold); }
 
 void setWarehouseObjectTransform(BaseDemoScreen& scene) {
     scene.object1Position = glm::vec3(0.0f, 0.2f, 0.0f);
@@ -84,6 +82,16 @@ void setWarehouseLights(BaseDemoScreen& scene) {
     scene.dirLightDirection = glm::vec3(-0.2f, -1.0f, -0.3f);
     scene.dirLightDiffuse = glm::vec3(0.05f);
     scene.dirLightAmbient = glm::vec3(0.4f);
+}
+
+void loadWarehousePrograms(std::unique_ptr<Shader>& dofShader, std::unique_ptr<Shader>& effectMixShader,
+                           std::unique_ptr<Shader>& passThroughShader, const char* passThroughFragment,
+                           std::unique_ptr<Shader>& greetzFloorShader, std::unique_ptr<Shader>& floorShader) {
+    dofShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/screenquad3_dof_fs.glsl", "", true);
+    effectMixShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/effectmix.fs", "", true);
+    passThroughShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", passThroughFragment, "", true);
+    greetzFloorShader = std::make_unique<Shader>("./shaders/screenquad_vtx.glsl", "./shaders/greetz_floor.fs", "", true);
+    floorShader = std::make_unique<Shader>("./shaders/floor_logoquad.vs", "./shaders/floor_logoquad.fs", "", true);
 }
 
 void printMeshReport(const Model& model) {
@@ -139,35 +147,36 @@ void drawLogoFloor(Shader* floorShader, const ScreenQuad& floorQuad, const glm::
 
 glm::mat4 rotationOnly(const glm::mat4& view) { return glm::mat4(glm::mat3(view)); }
 
-void drawSkyPicture(BaseDemoScreen& scene, Shader* skyboxShader, GLuint framebuffer, glm::vec4 clearColour,
-                    const glm::mat4& projection, const glm::mat4& view) {
+void beginWarehouseTarget(GLuint framebuffer, glm::vec4 clearColour) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    useRenderViewport();
+    glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight);
     glEnable(GL_DEPTH_TEST);
     glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void drawSkyPicture(BaseDemoScreen& scene, Shader* skyboxShader, GLuint framebuffer, glm::vec4 clearColour,
+                    const glm::mat4& projection, const glm::mat4& view) {
+    beginWarehouseTarget(framebuffer, clearColour);
     scene.renderSkybox(projection, rotationOnly(view), skyboxShader);
 }
 
-void beginScenePass(glm::vec4 clearColour) {
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
-    useRenderViewport();
-    glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void useForwardModelShader(BaseDemoScreen& scene, Shader* shader, WarehouseFrame& frame) {
+void useLitModelShader(BaseDemoScreen& scene, Shader* shader, WarehouseFrame& frame) {
     shader->use();
-    shader->setFloat("time", musicTime);
     shader->setMat4("projection", frame.projection);
     shader->setMat4("view", frame.view);
-    shader->setVec2("resolution", renderSize());
     setFixedLights(scene, shader, frame.pointLightPositions.data());
-    shader->setVec3("u_camera_pos", scene.quatCamera.position);
     shader->setBool("u_use_normal_map", true);
     shader->setBool("u_use_emissive", true);
     shader->setBool("u_use_ao", true);
     shader->setVec3("u_emissive_color", emissiveColour);
+}
+
+void useForwardModelShader(BaseDemoScreen& scene, Shader* shader, WarehouseFrame& frame) {
+    useLitModelShader(scene, shader, frame);
+    shader->setFloat("time", musicTime);
+    shader->setVec2("resolution", renderSize());
+    shader->setVec3("u_camera_pos", scene.quatCamera.position);
 }
 
 void finishWarehouseFrame(const WarehouseFinish& finish, const CompositePrograms& programs, const ScreenQuad& quad,

@@ -1,13 +1,14 @@
 #pragma once
 // What the warehouse scenes (the g-buffer, particle, monk, model-camera and sci-fi buildings
 // warehouses) share: the common steps of their set-up, their texture binding, hot reload and
-// fixed lights, the building's mesh report, the sky picture, and the forward frame that the
-// particle and monk warehouses draw. Free functions over the scene, so that each class keeps
+// fixed lights, the building's mesh report, the sky picture, the lit model programs' uniforms,
+// and the end of a frame. Free functions over the scene, so that each class keeps
 // the member layout its part of the family gives it.
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,18 @@ void beginWarehouseInit(BaseDemoScreen& scene);
 // the composite quad (texture coordinates -0.5 to 0.5). The model-camera warehouse, which
 // leaves out the quaternion camera, calls the steps one by one.
 void finishWarehouseInit(BaseDemoScreen& scene);
+void setWarehouseDepthOfField();
 void setWarehouseObjectTransform(BaseDemoScreen& scene);
 void placeWarehouseCamera(BaseDemoScreen& scene);
 void placeWarehouseQuaternionCamera(BaseDemoScreen& scene);
 void setWarehouseLights(BaseDemoScreen& scene);
+
+// Creates, in this order, the depth-of-field composite, the effect mix (built, not drawn), the
+// pass-through copy from the given fragment file, the greetings floor (built, not drawn) and the
+// logo floor: what every warehouse but the sci-fi buildings makes after its model and sky programs.
+void loadWarehousePrograms(std::unique_ptr<Shader>& dofShader, std::unique_ptr<Shader>& effectMixShader,
+                           std::unique_ptr<Shader>& passThroughShader, const char* passThroughFragment,
+                           std::unique_ptr<Shader>& greetzFloorShader, std::unique_ptr<Shader>& floorShader);
 
 // "\n\n##### MESH COUNT: N\n", a line per mesh with its vertex count, and the total.
 void printMeshReport(const Model& model);
@@ -59,22 +68,26 @@ void drawLogoFloor(Shader* floorShader, const ScreenQuad& floorQuad, const glm::
 
 // The upper 3 x 3 of a view: the sky turns with the camera and never moves.
 glm::mat4 rotationOnly(const glm::mat4& view);
-// The sky picture: binds the framebuffer at the render size with the depth test on, clears it
-// to the colour and draws the scene's sky cube seen with the view's rotation.
+// Binds the framebuffer at the render size (these passes must not inherit the window's viewport
+// from the last final output), turns the depth test on and clears colour and depth to the colour.
+void beginWarehouseTarget(GLuint framebuffer, glm::vec4 clearColour);
+// The sky picture: the framebuffer begun as above and the scene's sky cube drawn into it, seen
+// with the view's rotation.
 void drawSkyPicture(BaseDemoScreen& scene, Shader* skyboxShader, GLuint framebuffer, glm::vec4 clearColour,
                     const glm::mat4& projection, const glm::mat4& view);
 
-// The forward frame of the particle and monk warehouses, through the quaternion camera.
+// The matrices and light positions of a warehouse frame.
 struct WarehouseFrame {
-    glm::mat4 projection;  // meshProjection(45): not the camera:global_fov track
+    glm::mat4 projection;
     glm::mat4 view;
     std::array<glm::vec3, 4> pointLightPositions;
 };
-// Binds the scene framebuffer at the render size and clears colour and depth with the colour.
-void beginScenePass(glm::vec4 clearColour);
-// Uses the model program with the forward uniforms: "time", "projection", "view", "resolution",
-// the fixed lights, "u_camera_pos", normal map, emissive and ambient occlusion on, and
-// "u_emissive_color". The caller sets "model" and draws.
+// Uses the model program with what every lit warehouse model gets: "projection", "view", the
+// fixed lights, normal map, emissive and ambient occlusion on, and "u_emissive_color". The caller
+// sets "model" and draws.
+void useLitModelShader(BaseDemoScreen& scene, Shader* shader, WarehouseFrame& frame);
+// The same with the forward frame's "time", "resolution" and "u_camera_pos" besides (the
+// particle and monk warehouses, through the quaternion camera).
 void useForwardModelShader(BaseDemoScreen& scene, Shader* shader, WarehouseFrame& frame);
 
 // How a warehouse frame ends after its scene passes.

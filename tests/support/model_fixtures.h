@@ -5,6 +5,8 @@
 #include <assimp/scene.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,4 +83,41 @@ inline void writeModelFixture(const std::string& path, const std::vector<Fixture
     }
     Assimp::Exporter exporter;
     ASSERT_EQ(exporter.Export(scene.get(), format, path), AI_SUCCESS) << exporter.GetErrorString();
+}
+
+struct FixtureCamera {
+    std::string name;
+    aiVector3D position;
+};
+
+// An ASCII FBX of the meshes with the cameras added, each on a node of its own name at its
+// position: assimp's exporter drops cameras, but its importer reads these (looking down +x, +y
+// up, the node placing them).
+inline void writeCameraFixture(const std::string& path, const std::vector<FixtureMesh>& meshes,
+                               const std::vector<FixtureCamera>& cameras) {
+    writeModelFixture(path, meshes);
+    std::string text;
+    {
+        std::ifstream in(path);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string objects, connections;
+    long id = 2000000;
+    for (const FixtureCamera& camera : cameras) {
+        const long attribute = ++id, node = ++id;
+        const aiVector3D& p = camera.position;
+        objects += "\tNodeAttribute: " + std::to_string(attribute) + ", \"NodeAttribute::" + camera.name +
+                   "\", \"Camera\" {\n\t\tTypeFlags: \"Camera\"\n\t}\n\tModel: " + std::to_string(node) + ", \"Model::" +
+                   camera.name + "\", \"Camera\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n\t\t\tP: \"Lcl Translation\", "
+                   "\"Lcl Translation\", \"\", \"A\", " + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                   std::to_string(p.z) + "\n\t\t}\n\t}\n";
+        connections += "\tC: \"OO\", " + std::to_string(node) + ", 0\n\tC: \"OO\", " + std::to_string(attribute) + ", " +
+                       std::to_string(node) + "\n";
+    }
+    const std::size_t objectsEnd = text.find("}\n\n; Object connections");
+    const std::size_t connectionsEnd = text.rfind('}');
+    ASSERT_TRUE(objectsEnd != std::string::npos && connectionsEnd > objectsEnd) << "an unexpected FBX layout";
+    text.insert(connectionsEnd, connections);
+    text.insert(objectsEnd, objects);
+    std::ofstream(path) << text;
 }

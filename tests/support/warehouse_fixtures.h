@@ -48,6 +48,32 @@ inline void writeMiramarFaces(const ScratchWorkingFolder& folder) {
         folder.write(face.path, encodePng(size, size, face.channels, filled(size, size, face.pixel)));
 }
 
+// The pictures of a warehouse frame: the sky picture's target, the scene framebuffer and the
+// window, each written as a screenshot and checked free of NaN.
+struct WarehousePictures {
+    Picture sky;
+    Picture scene;
+    Picture window;
+};
+inline WarehousePictures warehousePictures(const SceneHarness& show, const char* folder, int skyTarget) {
+    WarehousePictures pictures{show.target(skyTarget), readTexture(sceneColorTexture), show.window()};
+    show.screenshot(pictures.sky, folder, "sky_target" + std::to_string(skyTarget));
+    show.screenshot(pictures.scene, folder, "scene");
+    show.screenshot(pictures.window, folder, "window");
+    EXPECT_TRUE(pictures.scene.allFinite());
+    EXPECT_TRUE(pictures.window.allFinite());
+    return pictures;
+}
+
+// The state a frame's final output leaves: the window's viewport and the depth test off.
+inline void expectLeftAtTheWindow() {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], SceneHarness::windowWidth);
+    EXPECT_EQ(viewport[3], SceneHarness::windowHeight);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
 // What a warehouse scene's test lays out beside the scene's own shader files.
 struct WarehouseFixtures {
     std::vector<std::string> builtInShaders;  // built-in sources the scene names

@@ -1,0 +1,9 @@
+#version 330 core
+// Built by the model-camera warehouse, the deferred-shading and the second city scenes and drawn
+// by none of them: the smallest fragment stage that links.
+out vec4 FragColor;
+
+void main()
+{
+    FragColor = vec4(0.0, 0.0, 0.0, 1.0);
+}
