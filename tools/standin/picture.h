@@ -34,6 +34,10 @@ enum class ImageStyle {
     ChannelLogo, // RGBA: a channel logo in the screen's top right corner, clear elsewhere
     Lyrics,     // RGBA: lines of white text spread down a clear sheet
     MeterSegment, // a dim lens in a darker casing, for a level meter's segment
+    ScreenLetter, // one big letter glowing on a black screen, for part 15's monitors
+    CasePlastic,  // pale grey plastic, a little darker towards the bottom, for the monitors' cases
+    EdgeShade,    // white, shading to grey at the edges, for part 15's occlusion and specular maps
+    WallPanels,   // dark grey panels between darker seams, for part 15's room
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

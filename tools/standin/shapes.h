@@ -24,6 +24,13 @@ Shape makeCylinder(float bottomRadius, float topRadius, float height, int segmen
 Shape makeSphere(float radius, int rings, int segments);
 // A ring of radius `ringRadius` about the y axis, its tube `tubeRadius` thick.
 Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments);
+// One square of the given width and height facing +z at z = 0, u from 0 to 1 across it and v
+// from vBottom to vTop up it.
+Shape makePanel(glm::vec2 size, float vBottom, float vTop);
+// Both shapes as one.
+Shape joined(Shape shape, const Shape& other);
+// Seen from inside: every triangle turned round and every normal reversed.
+Shape insideOut(Shape shape);
 // Moves every vertex by `offset`.
 Shape translated(Shape shape, glm::vec3 offset);
 // Turns the shape about the y axis by `degrees`, normals with it.
