@@ -287,11 +287,13 @@ Picture paintCasePlastic(int width, int height) {
 }
 
 // Each face of a box takes the whole picture, so its edges and corners darken like occlusion.
-Picture paintEdgeShade(int width, int height) {
+// The shaded margin's width follows the name, so that no two maps are the same picture.
+Picture paintEdgeShade(const std::string& name, int width, int height) {
+    const float margin = 0.1f + 0.1f * static_cast<float>(nameHash(name) % 1024) / 1024.0f;
     Canvas canvas(width, height, 3);
     canvas.shade([&](float u, float v) {
         const float edge = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));
-        const float l = 0.55f + 0.45f * std::clamp(edge / 0.15f, 0.0f, 1.0f);
+        const float l = 0.55f + 0.45f * std::clamp(edge / margin, 0.0f, 1.0f);
         return Shade{{l, l, l}, 1.0f};
     });
     return canvas.take();
@@ -630,7 +632,7 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::MeterSegment: return paintMeterSegment(fileName, width, height);
     case ImageStyle::ScreenLetter: return paintScreenLetter(fileName, width, height);
     case ImageStyle::CasePlastic: return paintCasePlastic(width, height);
-    case ImageStyle::EdgeShade: return paintEdgeShade(width, height);
+    case ImageStyle::EdgeShade: return paintEdgeShade(fileName, width, height);
     case ImageStyle::WallPanels: return paintWallPanels(width, height);
     }
     return {};

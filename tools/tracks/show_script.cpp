@@ -83,8 +83,8 @@ const std::vector<ScriptedPart>& standinShow() {
         // levels twist, each turned by its own track, more the higher it stands; the content
         // pattern steps from 0 to 5 (the ramp truncates to whole patterns).
         {"monitor", 1, {{"monitor:monitor_matrix", 0, 5.99f}, {"camera:global_fov", 60, 60},
-                        {"camera:cam.y", -1, -1}, {"camera:cam.z", -17, -17}, {"camera:cam.rx", -14, -14},
-                        {"camera:cam.ry", -15, 15}, {"dof:focal_depth", 13, 13},
+                        {"camera:cam.y", 0, 0}, {"camera:cam.z", -12.5f, -12.5f}, {"camera:cam.rx", -20, -20},
+                        {"camera:cam.ry", -20, 20}, {"dof:focal_depth", 9, 9},
                         {"light:pl1_pos_x", 7, 7}, {"light:pl1_pos_y", 2, 2}, {"light:pl1_pos_z", 12, 12},
                         {"light:pl2_pos_x", -7, -7}, {"light:pl2_pos_y", 8, 8}, {"light:pl2_pos_z", 10, 10},
                         {"monitor:monitor_row1_ang", 0, 8}, {"monitor:monitor_row2_ang", 0, 16},
