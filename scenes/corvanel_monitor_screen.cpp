@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -278,26 +279,29 @@ void CorvanelMonitorScreen::drawBodies(const MeshFrame& frame, Mesh* body) {
     useModelShader(*this, defaultShader, frame);
     defaultShader->setBool("u_use_emissive", true);
     defaultShader->setFloat("u_ao_intensity", monitorAoIntensity);
-    if (!body) return;
-    for (int i = 0; i < monitorCount; ++i) {
-        defaultShader->setMat4("view", monitorView(i));
-        defaultShader->setMat4("model", monitorPlacement(i));
-        body->draw(defaultShader, 0);
-    }
+    drawEveryMonitor(defaultShader, body, [](int) {});
 }
 
 // The pattern is looked up, never made: a number without a pattern draws no screens.
 void CorvanelMonitorScreen::drawScreens(const MeshFrame& frame, Mesh* screen, const std::vector<GLuint>& rtTextures,
                                         const std::vector<GLuint>& assetTextures) {
     const auto codes = contentPatterns.find(patternNumber(RenderParams.monitor_matrix));
-    if (!screen || codes == contentPatterns.end()) return;
+    if (codes == contentPatterns.end()) return;
     useModelShader(*this, screenShader, frame);
-    for (int i = 0; i < monitorCount; ++i) {
-        screenShader->setMat4("view", monitorView(i));
-        screenShader->setInt("custom_texture", static_cast<int>(contentTexture(codes->second[i], rtTextures, assetTextures)));
+    drawEveryMonitor(screenShader, screen, [&](int i) {
+        const GLuint texture = contentTexture(codes->second[static_cast<std::size_t>(i)], rtTextures, assetTextures);
+        screenShader->setInt("custom_texture", static_cast<int>(texture));
         screenShader->setVec2("texture_scale", textureScale);
         screenShader->setFloat("texture_yofs", textureYOffset);
-        screenShader->setMat4("model", monitorPlacement(i));
-        screen->draw(screenShader, 0);
+    });
+}
+
+void CorvanelMonitorScreen::drawEveryMonitor(Shader* shader, Mesh* mesh, const std::function<void(int)>& setMonitorUniforms) {
+    if (!mesh) return;
+    for (int i = 0; i < monitorCount; ++i) {
+        shader->setMat4("view", monitorView(i));
+        setMonitorUniforms(i);
+        shader->setMat4("model", monitorPlacement(i));
+        mesh->draw(shader, 0);
     }
 }

@@ -6,6 +6,7 @@
 // first, then the room, the bodies and the screens, composited with depth of field.
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -78,6 +79,8 @@ private:
     void drawBodies(const MeshFrame& frame, Mesh* body);
     void drawScreens(const MeshFrame& frame, Mesh* screen, const std::vector<GLuint>& rtTextures,
                      const std::vector<GLuint>& assetTextures);
+    // Each monitor in its place and its level's view, with the uniforms of that monitor set first.
+    void drawEveryMonitor(Shader* shader, Mesh* mesh, const std::function<void(int)>& setMonitorUniforms);
 };
 
 extern CorvanelMonitorScreen monitorScreen;

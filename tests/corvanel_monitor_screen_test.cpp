@@ -406,10 +406,7 @@ TEST(MonitorWall, StandinShowAndMissingModels) {
         const Picture scene = sceneFrame(show, "missing_models");
         EXPECT_EQ(scene.pixelsUnlike(glm::vec4(0, 0, 0, 1), 0.0f), 0) << "only the black clear";
     }
-    const std::string printed = output.out();
-    const std::string line = "model pelk has no mesh \"RoomMesh\"";
-    EXPECT_NE(printed.find(line), std::string::npos) << printed;
-    EXPECT_EQ(printed.find(line), printed.rfind(line)) << "reported once";
+    EXPECT_EQ(occurrences(output.out(), "model pelk has no mesh \"RoomMesh\""), 1) << output.out();
     monitorScreen.monitorModel = monitors;
     monitorScreen.roomModel = room;
 }
