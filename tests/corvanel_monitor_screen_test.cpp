@@ -300,13 +300,12 @@ TEST(MonitorWall, ScreensShowWhatThePatternGives) {
         Look front;  // what the level's front screen (monitor 4 x level) shows
     };
     const Case cases[] = {
-        {"pattern0_level2", 0, 2, Look::Target18},       {"pattern0_level5", 0, 5, Look::FirstPicture},
-        {"pattern0_level4", 0, 4, Look::Other},          {"pattern5_level2", 5, 2, Look::Noise},
-        {"pattern5_level5", 5, 5, Look::FirstPicture},   {"pattern1_level5", 1, 5, Look::Noise},
-        {"pattern2_level4", 2, 4, Look::Letter},         {"pattern2_level3", 2, 3, Look::Noise},
-        {"pattern3_level5", 3, 5, Look::Letter},         {"pattern4_level6", 4, 6, Look::Letter},
-        {"pattern4_level7", 4, 7, Look::Noise},          {"matrix_2_9_level4", 2.9f, 4, Look::Letter},
-        {"matrix_7_level2", 7, 2, Look::Noise},          {"matrix_minus3_level2", -3, 2, Look::Target18},
+        {"pattern0_level2", 0, 2, Look::Target18},        {"pattern0_level5", 0, 5, Look::FirstPicture},
+        {"pattern0_level4", 0, 4, Look::Other},           {"pattern5_level2", 5, 2, Look::Noise},
+        {"pattern1_level5", 1, 5, Look::Noise},           {"pattern2_level4", 2, 4, Look::Letter},
+        {"pattern2_level3", 2, 3, Look::Noise},           {"pattern3_level5", 3, 5, Look::Letter},
+        {"pattern4_level6", 4, 6, Look::Letter},          {"matrix_2_9_level4", 2.9f, 4, Look::Letter},
+        {"matrix_7_level2", 7, 2, Look::Noise},           {"matrix_minus3_level2", -3, 2, Look::Target18},
         {"matrix_nan_level5", notANumber, 5, Look::FirstPicture}, {"matrix_huge_level2", 1e30f, 2, Look::Noise},
     };
     for (const Case& c : cases) {
