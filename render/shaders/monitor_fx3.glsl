@@ -17,11 +17,6 @@ const float bandEdge = 0.015;
 const float layerCover = 0.7;     // how much a band hides the layers below it
 const float fadeRadius = 0.6;     // fully bright from here outwards
 
-vec3 cyclingColour(float phase)
-{
-    return 0.5 + 0.5 * cos(2.0 * pi * (phase + vec3(0.0, 1.0 / 3.0, 2.0 / 3.0)));
-}
-
 void main()
 {
     vec2 p = (2.0 * gl_FragCoord.xy - resolution) / resolution.y;
@@ -33,15 +28,27 @@ void main()
     float around = atan(d.y, d.x) / (2.0 * pi);
     float logRadius = log(max(radius, 1e-4));
 
+    // Layer i (of n) twists by 0.8 + 0.6 i / n, turns at 0.2 + 0.3 i / n a second and starts
+    // 3 i / n further round; its colour is the cosine palette 0.5 + 0.5 cos(2 pi (i / n + 0.1 t +
+    // (0, 1/3, 2/3))). Both step evenly from layer to layer: the phase by a sum, the palette's
+    // three cosines by turning them as phasors.
+    float phase = arms * around + 0.8 * logRadius - 0.2 * time;
+    float phaseStep = (0.6 * logRadius - 0.3 * time + 3.0) / float(layers);
+    vec3 hueAngle = 2.0 * pi * (0.1 * time + vec3(0.0, 1.0 / 3.0, 2.0 / 3.0));
+    vec3 hueCos = cos(hueAngle);
+    vec3 hueSin = sin(hueAngle);
+    float turnCos = cos(2.0 * pi / float(layers));
+    float turnSin = sin(2.0 * pi / float(layers));
+
     vec3 colour = vec3(0.0);
     for (int i = 0; i < layers; ++i) {
-        float layer = float(i) / float(layers);
-        float twist = 0.8 + 0.6 * layer;
-        float phase = fract(arms * around + twist * logRadius - time * (0.2 + 0.3 * layer) + 3.0 * layer);
-        // Most layers leave a pixel alone: their colour is worked out only where a band lies.
-        if (phase > bandWidth + bandEdge) continue;
-        float band = smoothstep(0.0, bandEdge, phase) * (1.0 - smoothstep(bandWidth, bandWidth + bandEdge, phase));
-        colour = mix(colour, cyclingColour(layer + 0.1 * time), band * layerCover);
+        float f = fract(phase);
+        float band = clamp(f / bandEdge, 0.0, 1.0) * clamp((bandWidth + bandEdge - f) / bandEdge, 0.0, 1.0);
+        colour = mix(colour, 0.5 + 0.5 * hueCos, band * layerCover);
+        phase += phaseStep;
+        vec3 nextCos = hueCos * turnCos - hueSin * turnSin;
+        hueSin = hueSin * turnCos + hueCos * turnSin;
+        hueCos = nextCos;
     }
     FragColor = vec4(colour * smoothstep(0.0, fadeRadius, radius), 1.0);
 }
