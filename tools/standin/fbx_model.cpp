@@ -15,7 +15,8 @@
 
 namespace {
 
-enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus, Cranium, Jaw, Handle };
+enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus, Cranium, Jaw, Handle,
+                  MonitorBody, MonitorScreen, Room };
 
 struct MeshShape {
     std::string name;
@@ -106,6 +107,21 @@ std::vector<MeshShape> druxMeshes() {
             {"LightConeMesh", Kind::Beam, "Drux_cone", {-0.264f, 0.19f, 0.13f}, {}, {}, 2.17f}};
 }
 
+// Part 15 stands its monitors 3.5 from the tower's axis, scaled by 0.65, levels 3.25 apart: a
+// CRT of a wide front case over a narrower tube housing, screen facing +z, just fits four to a
+// level and leaves a gap between levels.
+constexpr glm::vec3 monitorFront{5.0f, 4.4f, 2.2f};
+Shape monitorBody() {
+    return joined(translated(makeBox(monitorFront), {0, 0, 1.2f}), translated(makeBox({3.6f, 3.2f, 2.2f}), {0, 0, -1.0f}));
+}
+
+// The glass on the front of the case. The scene reads the picture at v x 1.4 - 0.2: v from 1/7
+// to 6/7 shows the whole picture.
+Shape monitorScreen() {
+    const float front = 1.2f + monitorFront.z / 2 + 0.02f;
+    return translated(makePanel({4.2f, 3.4f}, 1.0f / 7.0f, 6.0f / 7.0f), {0, 0.1f, front});
+}
+
 // The scenes find meshes by these names.
 const std::map<std::string, std::vector<MeshShape>>& modelTable() {
     static const std::map<std::string, std::vector<MeshShape>> table = {
@@ -129,8 +145,8 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"abstract04.fbx", {{"AbstractMesh", Kind::Torus, ""}}},
         {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
         {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01", {}, "MicText02"}}},
-        {"1702.fbx", {{"1702_Mesh", Kind::Box, "1702"}, {"1702Screen_Mesh", Kind::Slab, "1702Screen", {0, 0, 0.55f}}}},
-        {"room.fbx", {{"RoomMesh", Kind::Box, "room"}}},
+        {"1702.fbx", {{"1702_Mesh", Kind::MonitorBody, "1702"}, {"1702Screen_Mesh", Kind::MonitorScreen, "1702Screen"}}},
+        {"room.fbx", {{"RoomMesh", Kind::Room, "room"}}},
         {"DanceAll.fbx", dancerMeshes()},
     };
     return table;
@@ -158,6 +174,10 @@ Shape makeShape(const MeshShape& shape) {
     // A horseshoe open towards -z.
     case Kind::Jaw: return turned(makeTorus(0.36f, 0.07f, 20, 8, 0.6f), 18.0f);
     case Kind::Handle: return makeCylinder(0.08f, 0.13f, 0.9f, 16);
+    case Kind::MonitorBody: return monitorBody();
+    case Kind::MonitorScreen: return monitorScreen();
+    // Part 15 scales it by 2.3: walls 25 units from the tower's axis, beyond its 14 levels.
+    case Kind::Room: return insideOut(makeBox(glm::vec3(22.0f)));
     }
     return {};
 }

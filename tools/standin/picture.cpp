@@ -295,6 +295,46 @@ Picture paintMeterSegment(const std::string& name, int width, int height) {
     return canvas.take();
 }
 
+// The letter is the last one of the name ("1702Text_q" shows Q), in phosphor green.
+Picture paintScreenLetter(const std::string& name, int width, int height) {
+    Canvas canvas(width, height, 3);
+    const std::string letter = labelFor(name).substr(labelFor(name).size() - 1);
+    for (const Rect& r : textRects(letter, width * 0.2f, height * 0.15f, width * 0.6f, height * 0.7f))
+        canvas.fill(r, {0.35f, 1.0f, 0.45f});
+    return canvas.take();
+}
+
+Picture paintCasePlastic(int width, int height) {
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float, float v) { return Shade{scaled(Rgb{0.42f, 0.4f, 0.37f}, 1.0f - 0.25f * v), 1.0f}; });
+    return canvas.take();
+}
+
+// Each face of a box takes the whole picture, so its edges and corners darken like occlusion.
+// The shaded margin's width follows the name, so that no two maps are the same picture.
+Picture paintEdgeShade(const std::string& name, int width, int height) {
+    const float margin = 0.1f + 0.1f * static_cast<float>(nameHash(name) % 1024) / 1024.0f;
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const float edge = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));
+        const float l = 0.55f + 0.45f * std::clamp(edge / margin, 0.0f, 1.0f);
+        return Shade{{l, l, l}, 1.0f};
+    });
+    return canvas.take();
+}
+
+Picture paintWallPanels(int width, int height) {
+    constexpr int panels = 6;
+    Canvas canvas(width, height, 3);
+    canvas.shade([&](float u, float v) {
+        const float pu = std::fmod(u * panels, 1.0f), pv = std::fmod(v * panels, 1.0f);
+        const bool seam = pu < 0.03f || pu > 0.97f || pv < 0.03f || pv > 0.97f;
+        const float l = seam ? 0.04f : 0.16f + 0.04f * ((static_cast<int>(u * panels) + static_cast<int>(v * panels)) % 2);
+        return Shade{{l, l, l * 1.1f}, 1.0f};
+    });
+    return canvas.take();
+}
+
 Picture paintNormalMap(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const float freq = 6.0f + static_cast<float>(hash >> 20 & 7);
@@ -574,6 +614,14 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::ColourBars;
     if (name == "tv_mtv")
         return ImageStyle::ChannelLogo;
+    if (name.rfind("1702text_", 0) == 0)
+        return ImageStyle::ScreenLetter;
+    if (name == "1702_d")
+        return ImageStyle::CasePlastic;
+    if (name == "1702_ao" || name == "1702_s" || name == "1702screen_ao" || name == "1702screen_s" || name == "room_ao")
+        return ImageStyle::EdgeShade;
+    if (name == "room_d")
+        return ImageStyle::WallPanels;
     // Layers that the show blends by their alpha: overlays, logos, text sheets, cut-outs.
     static const std::array<const char*, 10> overlayWords = {"overlay", "logo", "text", "greet", "wing",
                                                              "element", "wheel", "poses", "-all", "credits_pelk"};
@@ -612,6 +660,10 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::MeterSegment: return paintMeterSegment(fileName, width, height);
     case ImageStyle::Bone: return paintBone(fileName, width, height);
     case ImageStyle::TextAtlas: return paintTextAtlas(width, height);
+    case ImageStyle::ScreenLetter: return paintScreenLetter(fileName, width, height);
+    case ImageStyle::CasePlastic: return paintCasePlastic(width, height);
+    case ImageStyle::EdgeShade: return paintEdgeShade(fileName, width, height);
+    case ImageStyle::WallPanels: return paintWallPanels(width, height);
     }
     return {};
 }

@@ -36,6 +36,10 @@ enum class ImageStyle {
     MeterSegment, // a dim lens in a darker casing, for a level meter's segment
     Bone,       // off-white, faintly mottled, no label: the skull's colour and occlusion maps
     TextAtlas,  // RGBA: ten numbered lines of white text, one to each tenth of a clear sheet
+    ScreenLetter, // one big letter glowing on a black screen, for part 15's monitors
+    CasePlastic,  // pale grey plastic, a little darker towards the bottom, for the monitors' cases
+    EdgeShade,    // white, shading to grey at the edges, for part 15's occlusion and specular maps
+    WallPanels,   // dark grey panels between darker seams, for part 15's room
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

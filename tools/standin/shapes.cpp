@@ -172,6 +172,28 @@ Shape makeCranium(float radius) {
     return s;
 }
 
+Shape makePanel(glm::vec2 size, float vBottom, float vTop) {
+    const glm::vec2 h = size * 0.5f;
+    Shape s;
+    addQuad(s, {-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}, {0, 0, 1});
+    for (auto& v : s.vertices)
+        v.uv.y = v.uv.y > 0 ? vTop : vBottom;
+    return s;
+}
+
+Shape joined(Shape shape, const Shape& other) {
+    append(shape, other);
+    return shape;
+}
+
+Shape insideOut(Shape shape) {
+    for (auto& v : shape.vertices)
+        v.normal = -v.normal;
+    for (auto& t : shape.triangles)
+        std::swap(t[1], t[2]);
+    return shape;
+}
+
 Shape translated(Shape shape, glm::vec3 offset) {
     for (auto& v : shape.vertices)
         v.position += offset;

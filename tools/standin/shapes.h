@@ -29,6 +29,13 @@ Shape makeTorus(float ringRadius, float tubeRadius, int ringSegments, int tubeSe
 // temples, with two eye sockets and a nose hole pressed into its front; its triangles run from
 // the crown down.
 Shape makeCranium(float radius);
+// One square of the given width and height facing +z at z = 0, u from 0 to 1 across it and v
+// from vBottom to vTop up it.
+Shape makePanel(glm::vec2 size, float vBottom, float vTop);
+// Both shapes as one.
+Shape joined(Shape shape, const Shape& other);
+// Seen from inside: every triangle turned round and every normal reversed.
+Shape insideOut(Shape shape);
 // Moves every vertex by `offset`.
 Shape translated(Shape shape, glm::vec3 offset);
 // Turns the shape about the y axis by `degrees`, normals with it.

@@ -89,7 +89,21 @@ const std::vector<ScriptedPart>& standinShow() {
                          {"spraycan:spraycan_rot_y", 0, 360}, {"spraycan:spraycan_a1", 0.25f, 0.25f},
                          {"spraycan:spraycan_a2", 0.5f, 0.5f}, {"spraycan:spraycan_a3", 0.75f, 0.75f},
                          {"spraycan:spraycan_a4", 1, 1}}},
-        {"monitor", 1, {{"monitor:monitor_matrix", 1, 1}, {"monitor:monitor_row1_ang", 0, 45}}},
+        // The eye stands before the tower, low, tilted up along it, and circles it a little; the
+        // levels twist, each turned by its own track, more the higher it stands; the content
+        // pattern steps from 0 to 5 (the ramp truncates to whole patterns).
+        {"monitor", 1, {{"monitor:monitor_matrix", 0, 5.99f}, {"camera:global_fov", 60, 60},
+                        {"camera:cam.y", 0, 0}, {"camera:cam.z", -12.5f, -12.5f}, {"camera:cam.rx", -20, -20},
+                        {"camera:cam.ry", -20, 20}, {"dof:focal_depth", 9, 9},
+                        {"light:pl1_pos_x", 7, 7}, {"light:pl1_pos_y", 2, 2}, {"light:pl1_pos_z", 12, 12},
+                        {"light:pl2_pos_x", -7, -7}, {"light:pl2_pos_y", 8, 8}, {"light:pl2_pos_z", 10, 10},
+                        {"monitor:monitor_row1_ang", 0, 8}, {"monitor:monitor_row2_ang", 0, 16},
+                        {"monitor:monitor_row3_ang", 0, 24}, {"monitor:monitor_row4_ang", 0, 32},
+                        {"monitor:monitor_row5_ang", 0, 40}, {"monitor:monitor_row6_ang", 0, 48},
+                        {"monitor:monitor_row7_ang", 0, 56}, {"monitor:monitor_row8_ang", 0, 64},
+                        {"monitor:monitor_row9_ang", 0, 72}, {"monitor:monitor_row10_ang", 0, 80},
+                        {"monitor:monitor_row11_ang", 0, 88}, {"monitor:monitor_row12_ang", 0, 96},
+                        {"monitor:monitor_row13_ang", 0, 104}}},
         {"korrel intro", 1, {{"bloom:bloom_type", 2, 2}, {"bloom:bloom_mp_mix", 0.6f, 0.6f}}},
         {"c64", 1, {{"fadetoblack", 0, 0.45f}, {"camera:cam.z", -16, -16}}},
     };
