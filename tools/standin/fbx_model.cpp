@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus };
+enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus, CanBody, CanTop };
 
 struct MeshShape {
     std::string name;
@@ -120,7 +120,9 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"KassettBand.fbx", tapeMeshes()},
         {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::Box, "tape"}, {"KassettBandWheelMesh", Kind::Cylinder, "tape"}}},
         {"MirrorScene.fbx", mirrorMeshes()},
-        {"SprayCan.fbx", {{"SprayCanMesh", Kind::Cylinder, "SprayCan"}, {"SprayCanCapMesh", Kind::Sphere, "SprayCan"}}},
+        // Part 14 turns the can about its middle: 1.5 tall, centred on the origin.
+        {"SprayCan.fbx", {{"SprayCanMesh", Kind::CanBody, "SprayCan", {0, -0.15f, 0}},
+                          {"SprayCanCapMesh", Kind::CanTop, "SprayCan", {0, 0.6f, 0}}}},
         {"cube.fbx", {{"CubeMesh", Kind::Box, "Text01"}}},
         {"abstract04.fbx", {{"AbstractMesh", Kind::Torus, ""}}},
         {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
@@ -150,6 +152,8 @@ Shape makeShape(const MeshShape& shape) {
     case Kind::Beam: return makeCylinder(0.55f * shape.size, 0.025f * shape.size, shape.size, 32);
     case Kind::Dish: return turnedAbout(makeCylinder(0.12f, 0.4f, 0.3f, 24), -90.0f, {0, 0, 1});
     case Kind::Torus: return makeTorus(0.42f, 0.16f, 32, 12);
+    case Kind::CanBody: return makeCylinder(0.3f, 0.3f, 1.2f, 32);
+    case Kind::CanTop: return makeCylinder(0.3f, 0.1f, 0.3f, 32);
     }
     return {};
 }
