@@ -3,8 +3,9 @@
 // picture turning towards white by the square of the distance from it (in pixels x 0.0006123),
 // with dark dust drifting over it. An eye flies down a gently winding tunnel (forward 0.5 a
 // second from -3, swaying sideways by sin(0.35 t) x 0.5 and sin(0.45 t) x 0.5); along each view
-// ray up to 49 layers of dots on a jittered grid are met, the dots inside the tunnel left out and
-// the far ones fading, and each dot met takes 4.15 x a dark tint (at most 0.1) off the gradient.
+// ray up to 49 layers of dots on a jittered grid are met (fewer once the haze has hidden the rest),
+// the dots inside the tunnel left out, and each dot met takes 4.15 x a dark tint (at most 0.1),
+// faded by the haze, off the gradient. Where the tunnel runs straight ahead the middle stays clear.
 // "partTime", "resolution": common uniforms; "mirror_bg": the mirror overlay (scene), not sampled.
 out vec4 FragColor;
 
@@ -17,11 +18,13 @@ const float gradientPerPixel = 0.0006123;
 const vec3 dustTint = vec3(0.1, 0.09, 0.08);
 const float dustWeight = 4.15;
 const int dustLayers = 49;
-const float layerSpacing = 0.4;
+const float layerSpacing = 0.35;
 const float cellSize = 0.5;
 const float dotRadius = 0.045;
 const float tunnelRadius = 0.8;
-const float haze = 0.12;       // the dust fades by exp(-haze x distance)
+const float wallDepth = 0.3;
+const float haze = 0.25;       // the dust fades by exp(-haze x distance)
+const float hidden = 0.02;     // dust fainter than this is not looked for
 const float nearFade = 0.6;    // dots closer than this fade out, so none fills the screen
 const float startDepth = -3.0;
 const float forwardSpeed = 0.5;
@@ -57,13 +60,19 @@ void main()
     for (int i = 0; i < dustLayers; ++i) {
         float layer = firstLayer + float(i);
         float distance = (layer * layerSpacing - eyeDepth) / ray.z;
+        float fade = exp(-haze * distance);
+        if (fade < hidden) break;
         vec3 p = eye + ray * distance;
-        if (length(p.xy - tunnelCentre(p.z)) < tunnelRadius) continue;
-        vec2 cell = floor(p.xy / cellSize);
+        // Dust thickens over the tunnel's wall instead of being cut off in slivers.
+        float wall = smoothstep(tunnelRadius, tunnelRadius + wallDepth, length(p.xy - tunnelCentre(p.z)));
+        if (wall <= 0.0) continue;
+        // Each layer's grid is shifted, so that the gaps between its rows do not line up.
+        vec2 shift = hash3(vec3(layer, 7.0, 3.0)).xy;
+        vec2 cell = floor(p.xy / cellSize + shift);
         vec3 jitter = hash3(vec3(cell, layer));
-        vec2 dotCentre = (cell + 0.2 + 0.6 * jitter.xy) * cellSize;
+        vec2 dotCentre = (cell - shift + 0.2 + 0.6 * jitter.xy) * cellSize;
         float coverage = 1.0 - smoothstep(0.5 * dotRadius, dotRadius, length(p.xy - dotCentre));
-        dust += coverage * exp(-haze * distance) * smoothstep(0.0, nearFade, distance);
+        dust += coverage * wall * fade * smoothstep(0.0, nearFade, distance);
     }
     FragColor = vec4(max(colour - dustWeight * dustTint * dust, 0.0), 1.0);
 }
