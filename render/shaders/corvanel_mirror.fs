@@ -18,12 +18,12 @@ const float gradientPerPixel = 0.0006123;
 const vec3 dustTint = vec3(0.1, 0.09, 0.08);
 const float dustWeight = 4.15;
 const int dustLayers = 49;
-const float layerSpacing = 0.35;
-const float cellSize = 0.5;
+const float layerSpacing = 0.5;
+const float cellSize = 0.4;
 const float dotRadius = 0.045;
 const float tunnelRadius = 0.8;
 const float wallDepth = 0.3;
-const float haze = 0.25;       // the dust fades by exp(-haze x distance)
+const float haze = 0.3;        // the dust fades by exp(-haze x distance)
 const float hidden = 0.02;     // dust fainter than this is not looked for
 const float nearFade = 0.6;    // dots closer than this fade out, so none fills the screen
 const float startDepth = -3.0;
@@ -56,22 +56,25 @@ void main()
     vec3 ray = normalize(vec3(fromMiddle / resolution.y, 1.0));
     float firstLayer = floor(eyeDepth / layerSpacing) + 1.0;
 
+    // Layer by layer the ray goes the same distance further and the haze thins it by the same factor.
+    float distance = (firstLayer * layerSpacing - eyeDepth) / ray.z;
+    float stride = layerSpacing / ray.z;
+    float fade = exp(-haze * distance);
+    float thinning = exp(-haze * stride);
     float dust = 0.0;
-    for (int i = 0; i < dustLayers; ++i) {
+    for (int i = 0; i < dustLayers && fade >= hidden; ++i, distance += stride, fade *= thinning) {
         float layer = firstLayer + float(i);
-        float distance = (layer * layerSpacing - eyeDepth) / ray.z;
-        float fade = exp(-haze * distance);
-        if (fade < hidden) break;
         vec3 p = eye + ray * distance;
-        // Dust thickens over the tunnel's wall instead of being cut off in slivers.
-        float wall = smoothstep(tunnelRadius, tunnelRadius + wallDepth, length(p.xy - tunnelCentre(p.z)));
-        if (wall <= 0.0) continue;
-        // Each layer's grid is shifted, so that the gaps between its rows do not line up.
+        // Each layer's grid is shifted at random, so that the gaps between its rows do not line up.
         vec2 shift = hash3(vec3(layer, 7.0, 3.0)).xy;
         vec2 cell = floor(p.xy / cellSize + shift);
         vec3 jitter = hash3(vec3(cell, layer));
         vec2 dotCentre = (cell - shift + 0.2 + 0.6 * jitter.xy) * cellSize;
-        float coverage = 1.0 - smoothstep(0.5 * dotRadius, dotRadius, length(p.xy - dotCentre));
+        float fromDot = length(p.xy - dotCentre);
+        if (fromDot >= dotRadius) continue;
+        float coverage = 1.0 - smoothstep(0.5 * dotRadius, dotRadius, fromDot);
+        // Dust thickens over the tunnel's wall instead of being cut off in slivers.
+        float wall = smoothstep(tunnelRadius, tunnelRadius + wallDepth, length(p.xy - tunnelCentre(p.z)));
         dust += coverage * wall * fade * smoothstep(0.0, nearFade, distance);
     }
     FragColor = vec4(max(colour - dustWeight * dustTint * dust, 0.0), 1.0);
