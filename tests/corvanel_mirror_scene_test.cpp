@@ -204,9 +204,9 @@ TEST(MirrorScene, TracksChooseTheTextImageTheCracksAndTheCrossfade) {
 }
 
 // The background: a gradient brightening from 0.8 x (0.7, 0.75, 0.9) at the middle, darkened only
-// by the drifting dust. Read from the
-// scene picture with the texts left out, as the background quad lays it down.
-TEST(MirrorScene, BackgroundDustDriftsOverTheGradient) {
+// by the drifting dust. Read from the scene picture with the texts left out, as the background
+// quad lays it down. Then the stand-in show's frames.
+TEST(MirrorScene, BackgroundDustDriftsOverTheGradientAndStandinShow) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
     setTracks();
@@ -238,11 +238,7 @@ TEST(MirrorScene, BackgroundDustDriftsOverTheGradient) {
         EXPECT_LT(dusty, w * h / 2);
     }
     EXPECT_GT(backgrounds[2].pixelsUnlike(backgrounds[1], 0.05f), 1000) << "the dust drifts";
-}
 
-TEST(MirrorScene, StandinShow) {
-    SceneHarness show;
-    ASSERT_TRUE(show.ready()) << show.error();
     for (double fraction : {0.1, 0.5, 0.9}) {
         SCOPED_TRACE(testing::Message() << "at " << fraction);
         show.renderStandinShow(12, fraction);

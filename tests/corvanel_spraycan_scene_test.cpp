@@ -100,8 +100,10 @@ int coveredAwayFromTheOrigin(const std::vector<float>& depth) {
 }  // namespace
 
 // The helix of init: 200 points 5 radians and 0.4 apart on a circle of radius 8, nine draws per
-// point in a fixed order; scaled each frame by spraycan:spraycan_scale.
-TEST(SpraycanScene, HelixComesFromTheSeededDrawsAndStretchesWithItsTrack) {
+// point in a fixed order; scaled each frame by spraycan:spraycan_scale. Before 3.7 s only the can
+// stands; from then on the helix cans spin around it, drawn in by the scale track (all on the
+// origin at 0) and turned further by spraycan:spraycan_rot_acc.
+TEST(SpraycanScene, SeededHelixStretchesWithItsTrackAndJoinsAtThreePointSevenSeconds) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
     const CorvanelSpraycanScene& scene = spraycanScene;
@@ -152,13 +154,7 @@ TEST(SpraycanScene, HelixComesFromTheSeededDrawsAndStretchesWithItsTrack) {
         EXPECT_NEAR(glm::length(scene.helixPoints.back() - s.last), 0.0f, 1e-4f);
         EXPECT_EQ(scene.helixBase.front(), glm::vec3(8.0f, -40.0f, 0.0f)) << "the base stays";
     }
-}
 
-// Before 3.7 s only the can stands; from then on the helix cans spin around it, drawn in by the
-// scale track (all on the origin at 0) and turned further by spraycan:spraycan_rot_acc.
-TEST(SpraycanScene, HelixCansJoinAtThreePointSevenSeconds) {
-    SceneHarness show;
-    ASSERT_TRUE(show.ready()) << show.error();
     setTracks();
     renderAt(show, 0.0f, "first_frame");  // the precalculated frame is made here, once
 
