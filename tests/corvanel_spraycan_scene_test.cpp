@@ -170,6 +170,12 @@ TEST(SpraycanScene, SeededHelixStretchesWithItsTrackAndJoinsAtThreePointSevenSec
     EXPECT_EQ(coveredAwayFromTheOrigin(collapsed.depth), 0) << "every helix can on the origin";
     EXPECT_GT(depthsUnlike(collapsed.depth, canAlone.depth), 500) << "but drawn";
 
+    // A NaN scale or turn leaves the helix cans without a place: they draw nothing.
+    SyncValues.spraycan_scale = notANumber;
+    SyncValues.spraycan_rot_acc = notANumber;
+    const Frame unplaced = renderAt(show, 3.7f, "time_3_7_scale_nan");
+    EXPECT_EQ(coveredAwayFromTheOrigin(unplaced.depth), 0);
+
     SyncValues.spraycan_scale = 0.35f;
     SyncValues.spraycan_rot_acc = 90.0f;
     const Frame turned = renderAt(show, 3.7f, "time_3_7_turned_90");
