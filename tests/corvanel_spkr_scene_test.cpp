@@ -22,6 +22,7 @@
 #include "tests/support/marker_program.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/post_processing_fixture.h"
+#include "tests/support/scene_depth.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -56,14 +57,6 @@ void setTracks() {
     SyncValues.spkr_text_offset = 0.35f;
 }
 
-std::vector<float> sceneDepth() {
-    std::vector<float> depth(static_cast<std::size_t>(textureSize(sceneDepthTexture, GL_TEXTURE_WIDTH)) *
-                             static_cast<std::size_t>(textureSize(sceneDepthTexture, GL_TEXTURE_HEIGHT)));
-    glBindTexture(GL_TEXTURE_2D, sceneDepthTexture);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    return depth;
-}
-
 // One frame at the part time; its scene picture (before the composite) and its depth.
 struct SceneFrame {
     Picture colour;
@@ -73,7 +66,7 @@ struct SceneFrame {
 SceneFrame renderAt(SceneHarness& show, float partSeconds, const std::string& name) {
     show.renderPart(5, partFiveMusicTime, partSeconds);
     EXPECT_TRUE(show.glErrors().empty()) << name;
-    SceneFrame frame{readTexture(sceneColorTexture), sceneDepth()};
+    SceneFrame frame{readTexture(sceneColorTexture), readSceneDepth()};
     EXPECT_TRUE(frame.colour.allFinite()) << name;
     show.screenshot(frame.colour, folder, name);
     return frame;
@@ -293,7 +286,7 @@ TEST(SpeakerScene, StandinShowAndMissingModels) {
     for (int frame = 0; frame < 2; ++frame) {
         show.renderPart(5, partFiveMusicTime, 0.25f);
         EXPECT_TRUE(show.glErrors().empty());
-        const std::vector<float> depth = sceneDepth();
+        const std::vector<float> depth = readSceneDepth();
         EXPECT_TRUE(std::all_of(depth.begin(), depth.end(), [](float d) { return d == 1.0f; }))
             << "nothing of the models is drawn";
     }

@@ -15,8 +15,25 @@
 
 namespace {
 
-enum class Kind { Box, Slab, Cylinder, Cone, Sphere, Letters, Beam, Dish, Torus, Cranium, Jaw, Handle,
-                  MonitorBody, MonitorScreen, Room };
+enum class Kind {
+    Box,
+    Slab,
+    Cylinder,
+    Cone,
+    Sphere,
+    Letters,
+    Beam,
+    Dish,
+    Torus,
+    Cranium,
+    Jaw,
+    Handle,
+    MonitorBody,
+    MonitorScreen,
+    Room,
+    CanBody,
+    CanTop,
+};
 
 struct MeshShape {
     std::string name;
@@ -140,7 +157,9 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"KassettBand.fbx", tapeMeshes()},
         {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::Box, "tape"}, {"KassettBandWheelMesh", Kind::Cylinder, "tape"}}},
         {"MirrorScene.fbx", mirrorMeshes()},
-        {"SprayCan.fbx", {{"SprayCanMesh", Kind::Cylinder, "SprayCan"}, {"SprayCanCapMesh", Kind::Sphere, "SprayCan"}}},
+        // Part 14 turns the can about its middle: 1.5 tall, centred on the origin.
+        {"SprayCan.fbx", {{"SprayCanMesh", Kind::CanBody, "SprayCan", {0, -0.15f, 0}},
+                          {"SprayCanCapMesh", Kind::CanTop, "SprayCan", {0, 0.6f, 0}}}},
         {"cube.fbx", {{"CubeMesh", Kind::Box, "Text01"}}},
         {"abstract04.fbx", {{"AbstractMesh", Kind::Torus, ""}}},
         {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
@@ -178,6 +197,8 @@ Shape makeShape(const MeshShape& shape) {
     case Kind::MonitorScreen: return monitorScreen();
     // Part 15 scales it by 2.3: walls 25 units from the tower's axis, beyond its 14 levels.
     case Kind::Room: return insideOut(makeBox(glm::vec3(22.0f)));
+    case Kind::CanBody: return makeCylinder(0.3f, 0.3f, 1.2f, 32);
+    case Kind::CanTop: return makeCylinder(0.3f, 0.1f, 0.3f, 32);
     }
     return {};
 }

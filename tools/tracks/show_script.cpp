@@ -79,16 +79,27 @@ const std::vector<ScriptedPart>& standinShow() {
         {"greets", 1, {{"greets:greets_rotation", 0, 90}, {"greets:greets_texture_2", 1, 1},
                        {"greets:greets_stripes_count", 12, 12}, {"postprocess:cracks", 0.3f, 0.3f},
                        {"postprocess:slice", 0.2f, 0.2f}}},
-        {"mirror", 8, {{"postprocess:crossfade", 0, 1}, {"mirror:mirror_overlay_idx", 1, 1},
-                       {"mirror:mirror_alpha", 0.5f, 0.5f}}},
+        // The eye where the frame driver puts it once the cross-fade into part 13 runs, which
+        // starts after 5 s; the text image turns from MirrorText02 to MirrorText03 half way, and
+        // the glass cracks for a while.
+        {"mirror", 8, {{"camera:cam.y", 1, 1}, {"camera:cam.z", -8.5f, -8.5f}, {"camera:cam.rx", 47, 47},
+                       {"camera:cam.ry", 45, 45}, {"postprocess:crossfade", 0, 1, 0.82f, 1.0f},
+                       {"mirror:mirror_overlay_idx", 16, 17.9f}, {"mirror:mirror_alpha", 0.6f, 0.6f},
+                       {"postprocess:cracks", 0, 0.5f, 0.3f, 0.6f}}},
         {"dancer room", 1, {{"dance:dance_mix_amount", 0.5f, 0.5f}, {"dance:dance_mesh_object2", 1, 1},
                             {"dance:dance_rotate_y", 0, 180}, {"dance:dance_circle_1", 1, 1},
                             {"dance:dance_text1_visible", 1, 1}, {"dance:dance_text_zpos", -2, -2},
                             {"dance:dance_text_emissive", 1, 1}}},
-        {"spraycan", 1, {{"spraycan:spraycan_scale", 1, 1}, {"spraycan:spraycan_rot_acc", 1, 1},
-                         {"spraycan:spraycan_rot_y", 0, 360}, {"spraycan:spraycan_a1", 0.25f, 0.25f},
-                         {"spraycan:spraycan_a2", 0.5f, 0.5f}, {"spraycan:spraycan_a3", 0.75f, 0.75f},
-                         {"spraycan:spraycan_a4", 1, 1}}},
+        // The eye where part 14's quaternion camera stands, (0.75, 0.19, -4.2), looking along +z
+        // at the can; the helix (from 3.7 s of part time, later than this part lasts here) drawn
+        // in to a radius of 2.8. The tag fades in, worn at first, then shakes.
+        {"spraycan", 1, {{"camera:cam.x", 0.745f, 0.745f}, {"camera:cam.y", -0.19f, -0.19f},
+                         {"camera:cam.z", -4.207f, -4.207f}, {"camera:cam.ry", 180, 180},
+                         {"spraycan:spraycan_scale", 0.35f, 0.35f}, {"spraycan:spraycan_rot_acc", 0, 90},
+                         {"spraycan:spraycan_rot_x", -20, 20}, {"spraycan:spraycan_rot_y", 0, 360},
+                         {"spraycan:spraycan_rot_z", 10, 10}, {"spraycan:spraycan_a1", 0, 0.6f},
+                         {"spraycan:spraycan_a2", 0.8f, 0, 0.0f, 0.6f}, {"spraycan:spraycan_a3", 0.2f, 0.2f},
+                         {"spraycan:spraycan_a4", 0, 0.5f, 0.7f, 1.0f}}},
         // The eye stands before the tower, low, tilted up along it, and circles it a little; the
         // levels twist, each turned by its own track, more the higher it stands; the content
         // pattern steps from 0 to 5 (the ramp truncates to whole patterns).
