@@ -251,23 +251,10 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     EXPECT_LT(brightness(glm::vec3(ambientOnly.at(wallX, wallY))), brightness(glm::vec3(lit.at(wallX, wallY))));
 
     // Hot reload: the base's reload of the scene's and the post-processing programs, both once
-    // more, then "RELOADED!". (Last: the post-processing programs now come from the scratch folder.)
-    const GLuint lightingProgram = scene.lightingShader->program;
-    OutputCapture reload;
-    scene.hotReload();
-    reload.stop();
-    // In this order, among the reports of the post-processing files the scratch folder lacks.
-    const std::string& said = reload.out();
-    const std::size_t invoked = said.find("HOTRELOAD INVOKED!\n\n");
-    const std::size_t reloaded = said.find("HOTRELOADED!\n\n", invoked);
-    ASSERT_NE(reloaded, std::string::npos) << said;
-    const std::size_t last = said.rfind("RELOADED!\n");
-    EXPECT_EQ(last, said.size() - std::string("RELOADED!\n").size()) << "the last line";
-    EXPECT_GE(last, reloaded + std::string("HOTRELOADED!\n\n").size()) << "after the base's reload";
-    EXPECT_NE(scene.lightingShader->program, lightingProgram);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(scene.lightingShader->program, GL_LINK_STATUS, &linked);
-    EXPECT_TRUE(linked);
+    // more, then "RELOADED!".
+    expectHotReloadRebuilds(scene, {&scene.modelShader, &scene.skyboxShader, &scene.dofShader, &scene.floorShader,
+                                    &scene.gBufferShader, &scene.lightingShader, &scene.effectMixShader,
+                                    &scene.passThroughShader, &scene.greetzFloorShader});
 }
 
 // Without the model and sky files, and without any shader file, set-up reports what is missing
