@@ -15,11 +15,11 @@
 #include "scenes/unused/deferred_shading_scene.h"
 #include "scenes/unused/geometry_buffer.h"
 #include "tests/support/gl_pieces.h"
+#include "tests/support/geometry_buffer_checks.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
-#include "tests/support/texture_queries.h"
 #include "tests/support/uniform_values.h"
 #include "tests/support/vertex_layout.h"
 #include "tests/support/warehouse_fixtures.h"
@@ -236,26 +236,7 @@ TEST(DeferredShadingScene, LightsNineStatuesAndDrawsTheForwardPicture) {
     EXPECT_EQ(scene.camera.position, glm::vec3(16.8757f, 1.22552f, 3.9614f));
     EXPECT_EQ(scene.quatCamera.position, glm::vec3(0.0f)) << "left as the base left it";
 
-    // The g-buffer: two float RGB pictures and one RGBA, render size, nearest, drawn to in order.
-    struct Attachment {
-        const char* name;
-        GLuint texture;
-        GLint internalFormat;
-    };
-    for (const Attachment& a : {Attachment{"position", scene.gPosition, GL_RGB16F},
-                                Attachment{"normal", scene.gNormal, GL_RGB16F},
-                                Attachment{"albedo", scene.gAlbedoSpec, GL_RGBA}}) {
-        SCOPED_TRACE(a.name);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_INTERNAL_FORMAT), a.internalFormat);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_WIDTH), RenderParams.renderWidth);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_HEIGHT), RenderParams.renderHeight);
-        EXPECT_EQ(textureParameter(a.texture, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
-        EXPECT_EQ(textureParameter(a.texture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
-    }
-    EXPECT_EQ(glCheckNamedFramebufferStatus(scene.gBuffer, GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-    GLint depthFormat = 0;
-    glGetNamedRenderbufferParameteriv(scene.rboDepth, GL_RENDERBUFFER_INTERNAL_FORMAT, &depthFormat);
-    EXPECT_EQ(depthFormat, GL_DEPTH_COMPONENT);
+    expectGeometryBufferLayout(scene.gBuffer, scene.gPosition, scene.gNormal, scene.gAlbedoSpec, GL_RGB16F);
 
     // The lights of the g-buffer warehouse for the same count.
     std::vector<glm::vec3> positions, colours;

@@ -10,11 +10,11 @@
 #include "render/render_targets.h"
 #include "scenes/unused/gbuffer_warehouse_scene.h"
 #include "scenes/unused/geometry_buffer.h"
+#include "tests/support/geometry_buffer_checks.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
-#include "tests/support/texture_queries.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
@@ -132,34 +132,7 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     }
     EXPECT_TRUE(show.glErrors().empty());
 
-    // The g-buffer: three render-size pictures with nearest filtering, drawn to in order, and depth.
-    struct Attachment {
-        const char* name;
-        GLuint texture;
-        GLint internalFormat;
-    };
-    for (const Attachment& a : {Attachment{"position", scene.gPosition, GL_RGBA16F},
-                                Attachment{"normal", scene.gNormal, GL_RGBA16F},
-                                Attachment{"albedo", scene.gAlbedoSpec, GL_RGBA}}) {
-        SCOPED_TRACE(a.name);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_INTERNAL_FORMAT), a.internalFormat);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_WIDTH), RenderParams.renderWidth);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_HEIGHT), RenderParams.renderHeight);
-        EXPECT_EQ(textureParameter(a.texture, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
-        EXPECT_EQ(textureParameter(a.texture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
-    }
-    EXPECT_EQ(glCheckNamedFramebufferStatus(scene.gBuffer, GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-    glBindFramebuffer(GL_FRAMEBUFFER, scene.gBuffer);
-    for (GLint i = 0; i < 3; ++i) {
-        GLint drawBuffer = 0;
-        glGetIntegerv(GL_DRAW_BUFFER0 + i, &drawBuffer);
-        EXPECT_EQ(drawBuffer, GL_COLOR_ATTACHMENT0 + i);
-    }
-    GLint depthType = 0;
-    glGetNamedFramebufferAttachmentParameteriv(scene.gBuffer, GL_DEPTH_ATTACHMENT,
-                                               GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
-    EXPECT_EQ(depthType, GL_RENDERBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    expectGeometryBufferLayout(scene.gBuffer, scene.gPosition, scene.gNormal, scene.gAlbedoSpec, GL_RGBA16F);
     EXPECT_EQ(uniformInt(scene.lightingShader->program, "gPosition"), 0);
     EXPECT_EQ(uniformInt(scene.lightingShader->program, "gNormal"), 1);
     EXPECT_EQ(uniformInt(scene.lightingShader->program, "gAlbedoSpec"), 2);
