@@ -6,7 +6,9 @@
 #include <assimp/matrix4x4.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "render/asset_textures.h"
 #include "render/render_params.h"

@@ -7,7 +7,6 @@
 #include "render/postprocess/overlay_passes.h"
 #include "render/postprocess/post_processing.h"
 #include "render/render_params.h"
-#include "render/render_targets.h"
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/base/scene_chain.h"
 #include "scenes/unused/asset_texture_lookup.h"
@@ -155,8 +154,10 @@ void DeferredShadingScene::renderForward(std::vector<GLuint> fbos, std::vector<G
     modelShader->setMat4("model", warehouseModelMatrix(object1Position, object1Scale * statueScale, object1Rotation));
     statueModel->draw(modelShader.get());
     endForwardPicture(*this, picture, projection, view, rtTextures[skyTarget], assetTextureAt(assetTextures, logoAsset));
-    finishWarehouseFrame(forwardFinish, {dofShader.get(), passThroughShader.get()}, screenQuad, false, fbos,
-                         rtTextures, assetTextures);
+    // The forward picture's composite is always the plain copy.
+    constexpr bool applyDepthOfField = false;
+    finishWarehouseFrame(forwardFinish, {dofShader.get(), passThroughShader.get()}, screenQuad, applyDepthOfField,
+                         fbos, rtTextures, assetTextures);
 }
 
 ForwardPicture DeferredShadingScene::forwardPicture() {

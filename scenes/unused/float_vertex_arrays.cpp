@@ -1,5 +1,6 @@
 #include "scenes/unused/float_vertex_arrays.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 
