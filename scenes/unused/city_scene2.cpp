@@ -49,7 +49,7 @@ void CityScene2::init(int) {
 void CityScene2::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
     const glm::mat4 projection = meshProjection(camera.zoom);
-    const ForwardPicture picture = forwardPicture();
+    const ForwardPicture picture = forwardPictureOf(*this);
     const glm::mat4 view = beginForwardPicture(*this, picture, fbos[skyTarget], projection, MeshMaps::on);
     modelShader->setMat4("model", glm::scale(glm::mat4(1.0f), glm::vec3(roomScale)));
     cityModel->draw(modelShader.get());
@@ -84,10 +84,6 @@ void CityScene2::drawRayMix(const glm::mat4& projection, GLuint target) {
     shader->setVec3("u_obj1_col", object1Color);
     shader->setVec3("u_obj2_col", object2Color);
     glDrawArrays(GL_TRIANGLES, 0, 6);
-}
-
-ForwardPicture CityScene2::forwardPicture() {
-    return {{skyboxShader.get(), skyboxVao, skyboxCubemap}, modelShader.get(), floorShader.get(), floorQuad};
 }
 
 void CityScene2::bindTextures(std::vector<GLuint> assetTextures) {

@@ -12,8 +12,6 @@
 #include "scenes/base/base_demo_screen.h"
 #include "scenes/unused/simple_geometry.h"
 
-struct ForwardPicture;
-
 class CityScene2 : public BaseDemoScreen {
 public:
     // The two traced spheres start white; nothing in the class sets their colours.
@@ -48,7 +46,6 @@ public:
     Cube cube;  // built, not drawn
 
 private:
-    ForwardPicture forwardPicture();
     // The ray-mix pass over the whole of fbos[0], without clearing it: the scene's colour and
     // depth, the fixed lights and the camera's matrices.
     void drawRayMix(const glm::mat4& projection, GLuint target);

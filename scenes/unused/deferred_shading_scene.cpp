@@ -149,7 +149,7 @@ void DeferredShadingScene::renderForward(std::vector<GLuint> fbos, std::vector<G
                                          std::vector<GLuint> assetTextures) {
     bindTextures(assetTextures);
     const glm::mat4 projection = meshProjection(camera.zoom);
-    const ForwardPicture picture = forwardPicture();
+    const ForwardPicture picture = forwardPictureOf(*this);
     const glm::mat4 view = beginForwardPicture(*this, picture, fbos[skyTarget], projection, MeshMaps::off);
     modelShader->setMat4("model", warehouseModelMatrix(object1Position, object1Scale * statueScale, object1Rotation));
     statueModel->draw(modelShader.get());
@@ -158,10 +158,6 @@ void DeferredShadingScene::renderForward(std::vector<GLuint> fbos, std::vector<G
     constexpr bool applyDepthOfField = false;
     finishWarehouseFrame(forwardFinish, {dofShader.get(), passThroughShader.get()}, screenQuad, applyDepthOfField,
                          fbos, rtTextures, assetTextures);
-}
-
-ForwardPicture DeferredShadingScene::forwardPicture() {
-    return {{skyboxShader.get(), skyboxVao, skyboxCubemap}, modelShader.get(), floorShader.get(), floorQuad};
 }
 
 void DeferredShadingScene::bindTextures(std::vector<GLuint> assetTextures) {

@@ -15,8 +15,6 @@
 #include "scenes/base/base_demo_screen.h"
 #include "scenes/unused/simple_geometry.h"
 
-struct ForwardPicture;
-
 class DeferredShadingScene : public BaseDemoScreen {
 public:
     // renderCube's 36 vertices: position, outward normal, texture coordinate (8 floats each);
@@ -70,7 +68,4 @@ public:
     std::unique_ptr<Model> statueModel;
     ScreenQuad floorQuad;
     Cube cube;  // built, not drawn
-
-private:
-    ForwardPicture forwardPicture();
 };

@@ -4,6 +4,7 @@
 // one lit model (the scene's own draw between the two calls), the floor mirroring the sky
 // picture, and the sky behind them. Their lights are the fixed ones seen from the camera.
 //
+//   const ForwardPicture picture = forwardPictureOf(*this);
 //   const glm::mat4 view = beginForwardPicture(*this, picture, fbos[5], projection, maps);
 //   modelShader->setMat4("model", ...);
 //   model->draw(modelShader);
@@ -26,6 +27,14 @@ struct ForwardPicture {
     Shader* floorShader;
     const ScreenQuad& floorQuad;
 };
+
+// The pieces of a scene that holds them under these names (the deferred shading and the second
+// city scenes).
+template <class Scene>
+ForwardPicture forwardPictureOf(Scene& scene) {
+    return {{scene.skyboxShader.get(), scene.skyboxVao, scene.skyboxCubemap}, scene.modelShader.get(),
+            scene.floorShader.get(), scene.floorQuad};
+}
 
 // Whether the model program applies the meshes' normal, emissive and ambient-occlusion maps.
 enum class MeshMaps { off, on };
