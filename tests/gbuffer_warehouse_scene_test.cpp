@@ -10,11 +10,11 @@
 #include "render/render_targets.h"
 #include "scenes/unused/gbuffer_warehouse_scene.h"
 #include "scenes/unused/geometry_buffer.h"
+#include "tests/support/geometry_buffer_checks.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
-#include "tests/support/texture_queries.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
@@ -132,34 +132,7 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     }
     EXPECT_TRUE(show.glErrors().empty());
 
-    // The g-buffer: three render-size pictures with nearest filtering, drawn to in order, and depth.
-    struct Attachment {
-        const char* name;
-        GLuint texture;
-        GLint internalFormat;
-    };
-    for (const Attachment& a : {Attachment{"position", scene.gPosition, GL_RGBA16F},
-                                Attachment{"normal", scene.gNormal, GL_RGBA16F},
-                                Attachment{"albedo", scene.gAlbedoSpec, GL_RGBA}}) {
-        SCOPED_TRACE(a.name);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_INTERNAL_FORMAT), a.internalFormat);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_WIDTH), RenderParams.renderWidth);
-        EXPECT_EQ(textureLevelParameter(a.texture, 0, GL_TEXTURE_HEIGHT), RenderParams.renderHeight);
-        EXPECT_EQ(textureParameter(a.texture, GL_TEXTURE_MIN_FILTER), GL_NEAREST);
-        EXPECT_EQ(textureParameter(a.texture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
-    }
-    EXPECT_EQ(glCheckNamedFramebufferStatus(scene.gBuffer, GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-    glBindFramebuffer(GL_FRAMEBUFFER, scene.gBuffer);
-    for (GLint i = 0; i < 3; ++i) {
-        GLint drawBuffer = 0;
-        glGetIntegerv(GL_DRAW_BUFFER0 + i, &drawBuffer);
-        EXPECT_EQ(drawBuffer, GL_COLOR_ATTACHMENT0 + i);
-    }
-    GLint depthType = 0;
-    glGetNamedFramebufferAttachmentParameteriv(scene.gBuffer, GL_DEPTH_ATTACHMENT,
-                                               GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthType);
-    EXPECT_EQ(depthType, GL_RENDERBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    expectGeometryBufferLayout(scene.gBuffer, scene.gPosition, scene.gNormal, scene.gAlbedoSpec, GL_RGBA16F);
     EXPECT_EQ(uniformInt(scene.lightingShader->program, "gPosition"), 0);
     EXPECT_EQ(uniformInt(scene.lightingShader->program, "gNormal"), 1);
     EXPECT_EQ(uniformInt(scene.lightingShader->program, "gAlbedoSpec"), 2);
@@ -251,23 +224,10 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
     EXPECT_LT(brightness(glm::vec3(ambientOnly.at(wallX, wallY))), brightness(glm::vec3(lit.at(wallX, wallY))));
 
     // Hot reload: the base's reload of the scene's and the post-processing programs, both once
-    // more, then "RELOADED!". (Last: the post-processing programs now come from the scratch folder.)
-    const GLuint lightingProgram = scene.lightingShader->program;
-    OutputCapture reload;
-    scene.hotReload();
-    reload.stop();
-    // In this order, among the reports of the post-processing files the scratch folder lacks.
-    const std::string& said = reload.out();
-    const std::size_t invoked = said.find("HOTRELOAD INVOKED!\n\n");
-    const std::size_t reloaded = said.find("HOTRELOADED!\n\n", invoked);
-    ASSERT_NE(reloaded, std::string::npos) << said;
-    const std::size_t last = said.rfind("RELOADED!\n");
-    EXPECT_EQ(last, said.size() - std::string("RELOADED!\n").size()) << "the last line";
-    EXPECT_GE(last, reloaded + std::string("HOTRELOADED!\n\n").size()) << "after the base's reload";
-    EXPECT_NE(scene.lightingShader->program, lightingProgram);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(scene.lightingShader->program, GL_LINK_STATUS, &linked);
-    EXPECT_TRUE(linked);
+    // more, then "RELOADED!".
+    expectHotReloadRebuilds(scene, {&scene.modelShader, &scene.skyboxShader, &scene.dofShader, &scene.floorShader,
+                                    &scene.gBufferShader, &scene.lightingShader, &scene.effectMixShader,
+                                    &scene.passThroughShader, &scene.greetzFloorShader});
 }
 
 // Without the model and sky files, and without any shader file, set-up reports what is missing

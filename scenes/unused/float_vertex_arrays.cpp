@@ -1,5 +1,6 @@
 #include "scenes/unused/float_vertex_arrays.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 
@@ -15,6 +16,19 @@ FloatVertexArray uploadFloatVertices(std::span<const float> data, std::initializ
     setFloatAttributes(components);
     glBindVertexArray(0);
     return names;
+}
+
+void drawBuiltOnFirstUse(GLuint& vao, GLuint& vbo, std::span<const float> data, std::initializer_list<int> components,
+                         GLenum mode) {
+    if (vao == 0) {
+        const FloatVertexArray names = uploadFloatVertices(data, components);
+        vao = names.vao;
+        vbo = names.vbo;
+    }
+    const auto vertexSize = static_cast<std::size_t>(std::accumulate(components.begin(), components.end(), 0));
+    glBindVertexArray(vao);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(data.size() / vertexSize));
+    glBindVertexArray(0);
 }
 
 void setFloatAttributes(std::initializer_list<int> components) {

@@ -16,6 +16,10 @@ struct FloatVertexArray {
 // buffer stays bound to GL_ARRAY_BUFFER.
 FloatVertexArray uploadFloatVertices(std::span<const float> data, std::initializer_list<int> components,
                                      GLenum usage = GL_STATIC_DRAW);
+// Draws the whole array as the mode, making it from the data on the first call (vao 0 until then);
+// vertex array 0 is bound afterwards.
+void drawBuiltOnFirstUse(GLuint& vao, GLuint& vbo, std::span<const float> data, std::initializer_list<int> components,
+                         GLenum mode);
 // Points and enables the attributes of the bound vertex array at the buffer bound to
 // GL_ARRAY_BUFFER, packed as above.
 void setFloatAttributes(std::initializer_list<int> components);

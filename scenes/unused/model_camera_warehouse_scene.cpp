@@ -5,9 +5,8 @@
 #include "render/render_params.h"
 #include "render/render_targets.h"
 #include "scenes/base/mesh_scene_pass.h"
-#include "scenes/base/skybox.h"
 #include "scenes/unused/asset_texture_lookup.h"
-#include "scenes/unused/float_vertex_arrays.h"
+#include "scenes/unused/own_sky_scene.h"
 #include "scenes/unused/rgb_cube_map.h"
 #include "scenes/unused/warehouse_family.h"
 
@@ -18,8 +17,6 @@ const std::vector<int> texturesToBind{52, 53, 54, 55, 51, 31, 39, 38, 35, 34, 5,
 constexpr int logoAsset = 34;
 constexpr int skyTarget = 5;
 constexpr glm::vec4 clearColour(0.1f, 0.1f, 0.1f, 1.0f);
-constexpr float skyDim = 0.35f;
-constexpr float skyLightShare = 0.125f;  // of the track light_add
 constexpr glm::vec3 warehouseScale(2.0f);
 constexpr glm::vec3 floorOffset(0.0f, -0.56f, 0.0f);
 const WarehouseFinish finish{DepthCopy::WithDepthOfField, {PostEffect::Bloom, PostEffect::Fxaa, PostEffect::ChromaBlur}};
@@ -68,22 +65,7 @@ void ModelCameraWarehouseScene::init(int) {
     std::cout << "\n\n" << "\n\n";
     printCityReport(*cityModel);
 
-    const FloatVertexArray sky = uploadFloatVertices(skyboxCubeVertices(), {3});
-    skyboxVao = sky.vao;
-    skyboxVbo = sky.vbo;
-    skyboxCubemap = loadCubemap(miramarSkyFaces());
-    applyBloom = true;
-    applyFxaa = true;
-    floorQuad.initWithTexCoords(-0.5, -0.5, 0.5, 0.5);
-
-    // The family's closing steps without the quaternion camera, which stays as the base left it.
-    setWarehouseDepthOfField();
-    setWarehouseObjectTransform(*this);
-    placeWarehouseCamera(*this);
-    setWarehouseLights(*this);
-    screenQuad.initWithTexCoords(-0.5, -0.5, 0.5, 0.5);
-
-    cube.setup();
+    finishOwnSkyInit(*this);
     cylinder = Cylinder();
     cylinder.buildVertices();
 }
@@ -93,11 +75,9 @@ void ModelCameraWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLu
     WarehouseFrame frame{meshProjection(camera.zoom), camera.viewMatrix(), pointLightPosition};
     bindTextures(assetTextures);
 
-    // The sky picture the floor mirrors; the program keeps its dim factor for the second sky pass.
-    beginWarehouseTarget(fbos[skyTarget], clearColour);
-    skyboxShader->use();
-    skyboxShader->setFloat("u_dim_factor", skyDim);
-    drawSky(frame.projection);
+    // The sky picture the floor mirrors.
+    const OwnSky sky{skyboxShader.get(), skyboxVao, skyboxCubemap};
+    drawOwnSkyPicture(sky, fbos[skyTarget], frame.projection, camera);
 
     // The body, the eyes and the cubes, each group by its own program.
     beginWarehouseTarget(sceneFramebuffer, clearColour);
@@ -115,24 +95,10 @@ void ModelCameraWarehouseScene::render(std::vector<GLuint> fbos, std::vector<GLu
     drawLogoFloor(floorShader.get(), floorQuad, frame.projection, frame.view, camera.position, floorOffset,
                   rtTextures[skyTarget], assetTextureAt(assetTextures, logoAsset));
     // Behind the models: the sky's GL_LEQUAL fills only what stayed at the far plane.
-    drawSky(frame.projection);
+    drawOwnSky(sky, frame.projection, camera);
 
     finishWarehouseFrame(finish, {dofShader.get(), passThroughShader.get()}, screenQuad, applyDof, fbos, rtTextures,
                          assetTextures);
-}
-
-void ModelCameraWarehouseScene::drawSky(const glm::mat4& projection) {
-    glDepthFunc(GL_LEQUAL);
-    skyboxShader->use();
-    skyboxShader->setMat4("view", rotationOnly(camera.viewMatrix()));
-    skyboxShader->setMat4("projection", projection);
-    skyboxShader->setFloat("lightAdd", static_cast<float>(RenderParams.light_add * skyLightShare));
-    glBindVertexArray(skyboxVao);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, skyboxCubemap);
-    glDrawArrays(GL_TRIANGLES, 0, 36);
-    glBindVertexArray(0);
-    glDepthFunc(GL_LESS);
 }
 
 void ModelCameraWarehouseScene::bindTextures(std::vector<GLuint> assetTextures) {

@@ -59,9 +59,6 @@ public:
     Cylinder cylinder;  // built, not drawn
 
 private:
-    // The sky cube around the camera with the scene's own cube map, filling what stayed at the
-    // far plane of the bound framebuffer.
-    void drawSky(const glm::mat4& projection);
     // The camera at selectedCameraIndex, or null.
     const ModelCamera* selectedCamera() const;
 };

@@ -58,23 +58,17 @@ void Cube::setup() {
     vbo = names.vbo;
 }
 
-void QuadStrip::render() {
-    if (vao == 0) {
-        // position, texture coordinate: top left, bottom left, top right, bottom right
-        static constexpr float strip[] = {
-            -1.0f,  1.0f, 0.0f,  0.0f, 1.0f,
-            -1.0f, -1.0f, 0.0f,  0.0f, 0.0f,
-             1.0f,  1.0f, 0.0f,  1.0f, 1.0f,
-             1.0f, -1.0f, 0.0f,  1.0f, 0.0f,
-        };
-        const FloatVertexArray names = uploadFloatVertices(strip, {3, 2});
-        vao = names.vao;
-        vbo = names.vbo;
-    }
-    glBindVertexArray(vao);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(0);
+const std::array<float, 20>& QuadStrip::vertexData() {
+    static constexpr std::array<float, 20> strip = {
+        -1.0f,  1.0f, 0.0f,  0.0f, 1.0f,
+        -1.0f, -1.0f, 0.0f,  0.0f, 0.0f,
+         1.0f,  1.0f, 0.0f,  1.0f, 1.0f,
+         1.0f, -1.0f, 0.0f,  1.0f, 0.0f,
+    };
+    return strip;
 }
+
+void QuadStrip::render() { drawBuiltOnFirstUse(vao, vbo, vertexData(), {3, 2}, GL_TRIANGLE_STRIP); }
 
 std::vector<float> Cylinder::unitCircleVertices(int sectorCount) {
     std::vector<float> points;

@@ -23,6 +23,9 @@ public:
 // The whole viewport as a four-vertex triangle strip: position (z 0) and texture coordinate.
 class QuadStrip {
 public:
+    // Position, texture coordinate: top left, bottom left, top right, bottom right.
+    static const std::array<float, 20>& vertexData();
+
     // The first call makes the vertex array; every call draws it.
     void render();
 

@@ -184,10 +184,14 @@ void finishWarehouseFrame(const WarehouseFinish& finish, const CompositePrograms
                           const std::vector<GLuint>& assetTextures) {
     copySceneDepth(finish.depthCopy, applyDof);
     compositeScene(programs, quad, applyDof, fbos, rtTextures);
+    runLensDirtChain(finish.effects, fbos, rtTextures, assetTextures);
+}
+
+void runLensDirtChain(const std::vector<PostEffectType>& effects, const std::vector<GLuint>& fbos,
+                      const std::vector<GLuint>& rtTextures, const std::vector<GLuint>& assetTextures) {
     int bufferIterator = 0;
     int textureIterator = 0;
     lensDirtTexture = assetTextureAt(assetTextures, lensDirtAsset);
-    for (PostEffectType effect : finish.effects)
-        applyPostEffect(&bufferIterator, &textureIterator, effect, fbos, rtTextures);
+    for (PostEffectType effect : effects) applyPostEffect(&bufferIterator, &textureIterator, effect, fbos, rtTextures);
     finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }

@@ -97,7 +97,11 @@ struct WarehouseFinish {
     std::vector<PostEffectType> effects;
 };
 // The depth copy, the composite into fbos[0] (depth of field when applyDof is set, else the
-// pass-through copy), the effects, and the final output without grain.
+// pass-through copy), then the chain below.
 void finishWarehouseFrame(const WarehouseFinish& finish, const CompositePrograms& programs, const ScreenQuad& quad,
                           bool applyDof, const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures,
                           const std::vector<GLuint>& assetTextures);
+// From the picture in fbos[0]: the lens dirt of asset 79, the effects in order, and the final
+// output without grain.
+void runLensDirtChain(const std::vector<PostEffectType>& effects, const std::vector<GLuint>& fbos,
+                      const std::vector<GLuint>& rtTextures, const std::vector<GLuint>& assetTextures);

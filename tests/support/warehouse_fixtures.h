@@ -6,11 +6,14 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "render/asset_textures.h"
 #include "render/render_targets.h"
+#include "render/shader.h"
+#include "scenes/base/base_demo_screen.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
@@ -72,6 +75,35 @@ inline void expectLeftAtTheWindow() {
     EXPECT_EQ(viewport[2], SceneHarness::windowWidth);
     EXPECT_EQ(viewport[3], SceneHarness::windowHeight);
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+// The family's hot reload: the base's "HOTRELOAD INVOKED!" and "HOTRELOADED!", then "RELOADED!" as
+// the last line, and each program member built anew and linked (programs are never deleted, so
+// a new one has a new name). Call it last: the post-processing programs it rebuilds read the
+// working folder's files from then on.
+inline void expectHotReloadRebuilds(BaseDemoScreen& scene,
+                                    const std::vector<const std::unique_ptr<Shader>*>& programs) {
+    std::vector<GLuint> before;
+    for (const std::unique_ptr<Shader>* program : programs) before.push_back((*program)->program);
+    OutputCapture reload;
+    scene.hotReload();
+    reload.stop();
+    // In this order, among the reports of the post-processing files a scratch folder lacks.
+    const std::string& said = reload.out();
+    const std::size_t invoked = said.find("HOTRELOAD INVOKED!\n\n");
+    const std::size_t reloaded = said.find("HOTRELOADED!\n\n", invoked);
+    ASSERT_NE(reloaded, std::string::npos) << said;
+    const std::size_t last = said.rfind("RELOADED!\n");
+    EXPECT_EQ(last, said.size() - std::string("RELOADED!\n").size()) << "the last line";
+    EXPECT_GE(last, reloaded + std::string("HOTRELOADED!\n\n").size()) << "after the base's reload";
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const GLuint program = (*programs[i])->program;
+        EXPECT_NE(program, before[i]);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        EXPECT_TRUE(linked);
+    }
 }
 
 // What a warehouse scene's test lays out beside the scene's own shader files.

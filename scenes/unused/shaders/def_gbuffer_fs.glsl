@@ -1,5 +1,6 @@
 #version 330 core
-// Writes the three g-buffer pictures of a model: world position, unit normal, and albedo with
+// Writes the three g-buffer pictures of a model (the g-buffer warehouse's building, and as
+// "ds_gbuffer_fs.glsl" the deferred shading scene's statues): world position, unit normal, and albedo with
 // the specular strength in alpha. A mesh without normals writes a zero normal, which the
 // lighting pass shows unlit rather than normalising nothing into NaN.
 // Set by Mesh::draw: "material.diffuse_color" and "material.is_solid" (no texture: the colour is

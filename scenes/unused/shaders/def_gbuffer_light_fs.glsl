@@ -1,8 +1,9 @@
 #version 330 core
-// Lights each g-buffer pixel with the scene's point lights: a little ambient, then for each
+// Lights each g-buffer pixel with the scene's point lights (the g-buffer warehouse, and the
+// deferred shading scene as "ds_gbuffer_light_fs.glsl"): a little ambient, then for each
 // light diffuse and Blinn-Phong specular, falling off as 1 / (1 + linear d + quadratic d^2).
-// A pixel whose normal is shorter than one half (the self-lit floor, whose normal is zero, and
-// the cleared background) shows its albedo unlit.
+// A pixel whose normal is shorter than one half (the warehouse's self-lit floor, whose normal is
+// zero, and the cleared background) shows its albedo unlit.
 // "gPosition", "gNormal", "gAlbedoSpec": units 0, 1, 2. "lights[i].Position", ".Color",
 // ".Linear", ".Quadratic": the scene's seeded lights (at most lightCount); lights it does not
 // send stay black. "viewPos": the camera position.
@@ -17,7 +18,7 @@ struct Light {
     float Quadratic;
 };
 
-const int lightCount = 32;  // the g-buffer warehouse's light count
+const int lightCount = 32;  // both scenes' light count
 const float ambient = 0.1;
 const float shininess = 16.0;
 const float tiny = 1e-4;    // below this a direction has no length to normalise

@@ -1,6 +1,6 @@
 #version 330 core
-// The geometry pass of the g-buffer warehouse: world position, normal and texture coordinate of
-// each model vertex.
+// The geometry pass of the g-buffer scenes (the g-buffer warehouse, and the deferred shading scene
+// as "ds_gbuffer_vs.glsl"): world position, normal and texture coordinate of each model vertex.
 // "model", "view", "projection": set by the geometry pass.
 layout (location = 0) in vec3 aPos;
 layout (location = 1) in vec3 aNormal;

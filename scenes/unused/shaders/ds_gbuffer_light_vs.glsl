@@ -1,0 +1,1 @@
+def_gbuffer_light_vs.glsl

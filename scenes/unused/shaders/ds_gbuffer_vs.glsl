@@ -1,0 +1,1 @@
+def_gbuffer_vs.glsl
