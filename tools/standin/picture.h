@@ -36,6 +36,8 @@ enum class ImageStyle {
     MeterSegment, // a dim lens in a darker casing, for a level meter's segment
     Bone,       // off-white, faintly mottled, no label: the skull's colour and occlusion maps
     TextAtlas,  // RGBA: ten numbered lines of white text, one to each tenth of a clear sheet
+    GreetingCard, // RGBA: a cassette label with a greeting, a clear window across its middle
+    CubeText,   // RGBA: one white word edged in black inside a coloured border, clear between
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);
