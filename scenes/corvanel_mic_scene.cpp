@@ -21,7 +21,6 @@
 namespace {
 const std::vector<int> texturesToBind{10, 11, 12, 13, 37, 36, 68, 69, 70, 71, 72, 73, 74, 75};
 constexpr int tapeBackgroundImage = 10;
-constexpr int graffitiImage = 11;
 constexpr int microphoneElement1 = 12;
 constexpr int microphoneElement2 = 13;
 
@@ -99,7 +98,7 @@ void CorvanelMicScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTe
     // The camera tracks move the world; their turns are not used here.
     MeshFrame frame = trackMeshFrame(*this);
     frame.view = glm::translate(glm::mat4(1.0f), RenderParams.cameraOffset);
-    drawGraffiti(fbos, assetTextures);
+    drawGraffitiWall(backgroundShader, screenQuad, fbos[graffitiTarget], assetTextures);
     beginMainPass(quadShader, screenQuad, rtTextures[graffitiTarget], mainClearColour);
     drawMicrophones(frame, assetTextures);
     copySceneDepth(DepthCopy::WithDepthOfField, applyDof);
@@ -128,14 +127,6 @@ void CorvanelMicScene::setLightValues() {
     dirLightSpecular = glm::vec3(0.8125f);
     dirLightDiffuse = glm::vec3(0.35546875f);
     dirLightAmbient = glm::vec3(0.17578125f);
-}
-
-void CorvanelMicScene::drawGraffiti(const std::vector<GLuint>& fbos, const std::vector<GLuint>& assetTextures) {
-    beginBackgroundPass(backgroundShader, fbos[graffitiTarget]);
-    backgroundShader->setInt("texChannel0", static_cast<int>(assetTextures[microphoneElement1]));
-    backgroundShader->setInt("texChannel1", static_cast<int>(assetTextures[microphoneElement2]));
-    backgroundShader->setInt("grafitti_bg", static_cast<int>(assetTextures[graffitiImage]));
-    drawFullScreenQuad(screenQuad);
 }
 
 // The bodies reflect a studio of their own program, not the scene's cube map (which it never

@@ -44,7 +44,6 @@ public:
 
 private:
     void setLightValues();
-    void drawGraffiti(const std::vector<GLuint>& fbos, const std::vector<GLuint>& assetTextures);
     void drawMicrophones(const MeshFrame& frame, const std::vector<GLuint>& assetTextures);
     void drawTextCube(const MeshFrame& frame, const std::vector<GLuint>& assetTextures);
 };

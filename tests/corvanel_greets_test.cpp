@@ -19,6 +19,7 @@
 #include "sync/sync_tracks.h"
 #include "tests/support/gl_pieces.h"
 #include "tests/support/marker_program.h"
+#include "tests/support/scene_checks.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -78,12 +79,6 @@ int glowingInk(const Picture& scene) {
     for (const glm::vec4& p : scene.pixels) count += p.b > 1.0f && p.b > p.r + 0.5f;
     return count;
 }
-
-bool linked(const Shader* shader) {
-    GLint status = GL_FALSE;
-    glGetProgramiv(shader->program, GL_LINK_STATUS, &status);
-    return status == GL_TRUE;
-}
 }  // namespace
 
 // Set-up as part 11 places it, then frames for a table of track settings: each draws without a GL
@@ -101,16 +96,8 @@ TEST(GreetsScene, SetsUpAndDrawsEveryTrackSetting) {
     ASSERT_NE(scene.tapeModel, nullptr);
     EXPECT_NE(scene.tapeWheelsModel, nullptr);
     for (const char* card : {"GP01", "GP02"}) EXPECT_NE(scene.tapeModel->getMeshByName(card), nullptr) << card;
-    const std::vector<Shader*> inCreationOrder{scene.defaultShader, scene.cardShader,  scene.passThroughShader,
-                                               scene.dofShader,     scene.stripesShader, scene.quadShader,
-                                               scene.crashShader};
-    for (std::size_t i = 0; i < inCreationOrder.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(linked(inCreationOrder[i]));
-        if (i > 0) {
-            EXPECT_LT(inCreationOrder[i - 1]->program, inCreationOrder[i]->program);
-        }
-    }
+    expectLinkedInCreationOrder({scene.defaultShader, scene.cardShader, scene.passThroughShader, scene.dofShader,
+                                 scene.stripesShader, scene.quadShader, scene.crashShader});
 
     struct Case {
         const char* name;
@@ -152,13 +139,7 @@ TEST(GreetsScene, SetsUpAndDrawsEveryTrackSetting) {
     }
     EXPECT_EQ(scene.quatCamera.position, glm::vec3(0.0f));
 
-    for (double fraction : {0.1, 0.45, 0.8, 0.95}) {
-        SCOPED_TRACE(testing::Message() << "stand-in show at " << fraction);
-        show.renderStandinShow(part, fraction);
-        show.screenshot(show.window(), folder, "standin_" + std::to_string(static_cast<int>(fraction * 100)));
-        EXPECT_TRUE(show.glErrors().empty());
-        EXPECT_TRUE(show.window().allFinite());
-    }
+    expectStandinFrames(show, part, {0.1, 0.45, 0.8, 0.95}, folder);
 }
 
 // greets:greets_texture_1 truncated picks card GP01's picture (side A), greets_texture_2 card

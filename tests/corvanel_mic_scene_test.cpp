@@ -25,6 +25,7 @@
 #include "tests/support/gl_test_context.h"
 #include "tests/support/marker_program.h"
 #include "tests/support/rgba_picture.h"
+#include "tests/support/scene_checks.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -97,12 +98,6 @@ int pixelsUnlikeWithin(const Picture& picture, const Picture& base, const Extent
         for (int x = extent.x0; x < extent.x1; ++x) count += unlike(picture.at(x, y), base.at(x, y), tolerance);
     return count;
 }
-
-bool linked(const Shader* shader) {
-    GLint status = GL_FALSE;
-    glGetProgramiv(shader->program, GL_LINK_STATUS, &status);
-    return status == GL_TRUE;
-}
 }  // namespace
 
 // Each head swings between 1 and 2.32 eight radians a second; head 0 is 1.66 at part time 0, and
@@ -137,17 +132,9 @@ TEST(MicScene, SetsUpAndDrawsEveryTrackSetting) {
     ASSERT_NE(scene.micCubeModel, nullptr);
     EXPECT_NE(scene.micCubeModel->getMeshByName("TextCubeMesh"), nullptr);
     EXPECT_NE(scene.micCubeModel->getMeshByName("TextCubeMesh0"), nullptr);
-    const std::vector<Shader*> inCreationOrder{scene.defaultShader,    scene.textCubeShader,   scene.passThroughShader,
-                                               scene.dofShader,        scene.backgroundShader, scene.quadShader,
-                                               scene.microphoneShader, scene.billboardShader,  scene.stripesShader,
-                                               scene.transitionShader};
-    for (std::size_t i = 0; i < inCreationOrder.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(linked(inCreationOrder[i]));
-        if (i > 0) {
-            EXPECT_LT(inCreationOrder[i - 1]->program, inCreationOrder[i]->program);
-        }
-    }
+    expectLinkedInCreationOrder({scene.defaultShader, scene.textCubeShader, scene.passThroughShader, scene.dofShader,
+                                 scene.backgroundShader, scene.quadShader, scene.microphoneShader,
+                                 scene.billboardShader, scene.stripesShader, scene.transitionShader});
 
     struct Case {
         const char* name;
@@ -196,13 +183,7 @@ TEST(MicScene, SetsUpAndDrawsEveryTrackSetting) {
     }
     EXPECT_EQ(scene.quatCamera.position, glm::vec3(0.0f));
 
-    for (double fraction : {0.2, 0.6, 0.9}) {
-        SCOPED_TRACE(testing::Message() << "stand-in show at " << fraction);
-        show.renderStandinShow(part, fraction);
-        show.screenshot(show.window(), folder, "standin_" + std::to_string(static_cast<int>(fraction * 100)));
-        EXPECT_TRUE(show.glErrors().empty());
-        EXPECT_TRUE(show.window().allFinite());
-    }
+    expectStandinFrames(show, part, {0.2, 0.6, 0.9}, folder);
 }
 
 // mic:mic_text_mesh truncated: 1 draws "TextCubeMesh" (the stand-in's cube, square on screen), 2
