@@ -30,6 +30,7 @@ constexpr glm::vec4 mainClearColour{0.1f, 0.1f, 0.1f, 1.0f};
 
 constexpr double headPulseRate = 8.0;
 constexpr double headGrowth = 1.65;
+constexpr double headSwing = 0.4;
 constexpr double headPhaseStep = 45.0 * 3.1415;
 
 constexpr float billboardScale = 1.8f;
@@ -48,7 +49,8 @@ CorvanelMicScene micScene;
 std::array<float, microphoneCount> CorvanelMicScene::headScales(float partSeconds) {
     std::array<float, microphoneCount> scales{};
     for (int i = 0; i < microphoneCount; ++i)
-        scales[i] = static_cast<float>(1.0 + headGrowth * (0.4 + 0.4 * std::sin(headPulseRate * partSeconds + i * headPhaseStep)));
+        scales[i] = static_cast<float>(
+            1.0 + headGrowth * (headSwing + headSwing * std::sin(headPulseRate * partSeconds + i * headPhaseStep)));
     return scales;
 }
 
