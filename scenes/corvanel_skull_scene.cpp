@@ -24,7 +24,6 @@ namespace {
 const std::vector<int> texturesToBind{5, 6, 7, 37, 36, 11, 12, 13, 64, 76};
 constexpr int skullOverlayImage = 5;
 constexpr int skullWingImage = 7;
-constexpr int graffitiImage = 11;
 constexpr int microphoneElement1 = 12;
 constexpr int microphoneElement2 = 13;
 constexpr int fbmNoiseImage = 36;
@@ -131,7 +130,7 @@ void CorvanelSkullScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rt
     int textureIterator = 0;
 
     const MeshFrame frame = trackMeshFrame(*this);
-    drawGraffiti(fbos, assetTextures);
+    drawGraffitiWall(graffitiShader, screenQuad, fbos[graffitiTarget], assetTextures);
     drawSkullBackground(fbos, rtTextures, assetTextures);
     beginMainPass(quadShader, screenQuad, rtTextures[skullBackgroundTarget], mainClearColour);
     drawMicrophones(frame, assetTextures);
@@ -161,16 +160,6 @@ void CorvanelSkullScene::setLightValues() {
     dirLightDiffuse = glm::vec3(1.0f, 0.0f, 0.0f);
     dirLightAmbient = glm::vec3(0.45f);
     dirLightSpecular = glm::vec3(0.0f, 0.0f, 1.0f);
-}
-
-// The viewport is set here: the frame before left the window's, which would cut the picture
-// where the window and the render size differ.
-void CorvanelSkullScene::drawGraffiti(const std::vector<GLuint>& fbos, const std::vector<GLuint>& assetTextures) {
-    beginBackgroundPass(graffitiShader, fbos[graffitiTarget]);
-    graffitiShader->setInt("grafitti_bg", static_cast<int>(assetTextures[graffitiImage]));
-    graffitiShader->setInt("texChannel0", static_cast<int>(assetTextures[microphoneElement1]));
-    graffitiShader->setInt("texChannel1", static_cast<int>(assetTextures[microphoneElement2]));
-    drawFullScreenQuad(screenQuad);
 }
 
 void CorvanelSkullScene::drawSkullBackground(const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures,

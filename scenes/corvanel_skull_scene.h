@@ -57,7 +57,6 @@ public:
 
 private:
     void setLightValues();
-    void drawGraffiti(const std::vector<GLuint>& fbos, const std::vector<GLuint>& assetTextures);
     void drawSkullBackground(const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures,
                              const std::vector<GLuint>& assetTextures);
     void drawMicrophones(const MeshFrame& frame, const std::vector<GLuint>& assetTextures);

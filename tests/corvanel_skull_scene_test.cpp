@@ -25,6 +25,7 @@
 #include "tests/support/marker_program.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/rgba_picture.h"
+#include "tests/support/scene_checks.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -87,12 +88,6 @@ int wireframeFillAbove(const Picture& picture) {
         }
     return fill;
 }
-
-bool linked(const Shader* shader) {
-    GLint status = GL_FALSE;
-    glGetProgramiv(shader->program, GL_LINK_STATUS, &status);
-    return status == GL_TRUE;
-}
 }  // namespace
 
 TEST(SkullScene, TrackValuesSelectATextLineAndIndexCountsWithinRange) {
@@ -141,17 +136,9 @@ TEST(SkullScene, SetsUpAndDrawsEveryTrackSetting) {
     EXPECT_EQ(scene.objectName2(), "Jaw");
     EXPECT_EQ(scene.objectName3(), "Object 3");
     EXPECT_TRUE(scene.applyBloom && scene.applyFxaa && !scene.applyDof);
-    const std::vector<Shader*> inCreationOrder{scene.skullShader,     scene.wireframeShader,  scene.passThroughShader,
-                                               scene.dofShader,       scene.backgroundShader, scene.graffitiShader,
-                                               scene.quadShader,      scene.billboardShader,  scene.defaultShader,
-                                               scene.microphoneShader};
-    for (std::size_t i = 0; i < inCreationOrder.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(linked(inCreationOrder[i]));
-        if (i > 0) {
-            EXPECT_LT(inCreationOrder[i - 1]->program, inCreationOrder[i]->program);
-        }
-    }
+    expectLinkedInCreationOrder({scene.skullShader, scene.wireframeShader, scene.passThroughShader, scene.dofShader,
+                                 scene.backgroundShader, scene.graffitiShader, scene.quadShader, scene.billboardShader,
+                                 scene.defaultShader, scene.microphoneShader});
     const glm::mat4 quaternionView = scene.quatCamera.view;
 
     struct Case {

@@ -11,6 +11,9 @@
 #include "sync/part_selection.h"
 
 namespace {
+constexpr int graffitiImage = 11;
+constexpr int microphoneElement1 = 12;
+constexpr int microphoneElement2 = 13;
 constexpr float degreesBetweenMicrophones = 45.0f;
 const glm::vec3 xAxis{1.0f, 0.0f, 0.0f};
 const glm::vec3 yAxis{0.0f, 1.0f, 0.0f};
@@ -74,4 +77,13 @@ void drawBillboards(BaseDemoScreen& scene, Shader* program, const MeshFrame& fra
     }
     glDisable(GL_BLEND);
     glDepthFunc(GL_LESS);
+}
+
+void drawGraffitiWall(Shader* program, const ScreenQuad& quad, GLuint framebuffer,
+                      const std::vector<GLuint>& assetTextures) {
+    beginBackgroundPass(program, framebuffer);
+    program->setInt("grafitti_bg", static_cast<int>(assetTextures[graffitiImage]));
+    program->setInt("texChannel0", static_cast<int>(assetTextures[microphoneElement1]));
+    program->setInt("texChannel1", static_cast<int>(assetTextures[microphoneElement2]));
+    drawFullScreenQuad(quad);
 }

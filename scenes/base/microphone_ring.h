@@ -1,11 +1,13 @@
 #pragma once
-// The ring of eight microphones of parts 9 and 10 and the two image billboards hung before it.
+// The ring of eight microphones of parts 9 and 10, the two image billboards hung before it and the
+// graffiti wall behind it.
 // Each microphone of the shared model "mic" stands turned about Z by 45 degrees more than the
 // one before, so that the eight form a star; the whole ring spins about Y with the music.
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
 #include <array>
+#include <vector>
 
 #include "scenes/base/mesh_scene_pass.h"
 
@@ -48,3 +50,8 @@ struct Billboard {
 // time. Leaves blending off and the depth function GL_LESS.
 void drawBillboards(BaseDemoScreen& scene, Shader* program, const MeshFrame& frame,
                     const std::array<Billboard, 2>& billboards);
+
+// The graffiti wall ("corvanel_mic2.fs") over the whole framebuffer at the render size: the wall
+// image (asset 11) with the two microphone elements (assets 12 and 13) sprayed on.
+void drawGraffitiWall(Shader* program, const ScreenQuad& quad, GLuint framebuffer,
+                      const std::vector<GLuint>& assetTextures);

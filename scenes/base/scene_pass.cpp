@@ -30,3 +30,13 @@ void shatteredGlassPass(Shader* crashShader, const ScreenQuad& quad, int* buffer
     scenePass(crashShader, quad, bufferIterator, textureIterator, fbos, rtTextures,
               [cracks](Shader* program) { program->setFloat("crash_amount", cracks); });
 }
+
+void bandedTransitionPass(Shader* transitionShader, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
+                          const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures, GLuint secondPicture) {
+    const float mixAmount = trackWeight(RenderParams.crossfade);
+    scenePass(transitionShader, quad, bufferIterator, textureIterator, fbos, rtTextures,
+              [mixAmount, secondPicture](Shader* program) {
+                  setSampler(program, "renderTexture2", secondPicture);
+                  program->setFloat("u_mix_amount", mixAmount);
+              });
+}

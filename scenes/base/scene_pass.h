@@ -1,5 +1,5 @@
 #pragma once
-// A full-screen pass of a scene's own chain (parts 8, 11 and 12): the picture at the read index is
+// A full-screen pass of a scene's own chain (parts 8, 10 to 13): the picture at the read index is
 // drawn through the program into the other of render targets 0 and 1, and both indices move on.
 // The program gets "time" = the part time and "resolution" = the render size, but not the common
 // uniforms; the scene sets the program's own uniforms in between.
@@ -19,3 +19,7 @@ void scenePass(Shader* program, const ScreenQuad& quad, int* bufferIterator, int
 // The shattered glass of "crash.glsl" over the picture, as far as postprocess:cracks lets it.
 void shatteredGlassPass(Shader* crashShader, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
                         const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures);
+// The banded transition of "video_transform1.glsl" (parts 10 and 13): the picture turns into the
+// second picture as postprocess:crossfade, held within [0, 1], rises.
+void bandedTransitionPass(Shader* transitionShader, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
+                          const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures, GLuint secondPicture);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 
@@ -33,6 +34,11 @@ enum class Kind {
     Room,
     CanBody,
     CanTop,
+    TapeShell,
+    TapeCard,
+    TapeReel,
+    TapeHub,
+    TextSign,
 };
 
 struct MeshShape {
@@ -46,6 +52,7 @@ struct MeshShape {
     std::string letters{};     // Letters: the text
     float size = 1.0f;         // Letters: the letter cell; Beam: the height; Slab, Sphere: its scale
     float turnDegrees = 0.0f;  // about y, before the offset
+    std::optional<Kind> secondPartKind{};  // the second part's own shape, where it has one
 };
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -90,11 +97,15 @@ std::vector<MeshShape> mirrorMeshes() {
     return meshes;
 }
 
-// The tape body is drawn whole but for its cards, gears and wheels, which sit on and in it.
+// The tape body is drawn whole but for its cards, gears and wheels, which sit on and in it. Part
+// 11 turns its reels about x at z -0.9 and 0.85: the cassette's faces look along +x and -x, each
+// with its card (side A, GP01, on +x), the reels' hubs standing out through both.
+constexpr glm::vec3 tapeCentre{0, 0.1f, -0.025f};
+constexpr float tapeHalfThickness = 0.2f;
 std::vector<MeshShape> tapeMeshes() {
-    return {{"KassettBandMesh", Kind::Box, "tape"},
-            {"GP01", Kind::Slab, "TapeGreet01", {0, 0.2f, 0.6f}},
-            {"GP02", Kind::Slab, "TapeGreet01", {0, -0.2f, 0.6f}},
+    return {{"KassettBandMesh", Kind::TapeShell, "tape", tapeCentre},
+            {"GP01", Kind::TapeCard, "TapeGreet01", {tapeHalfThickness + 0.03f, 0.1f, -0.025f}, {}, {}, 1.0f, 0.0f},
+            {"GP02", Kind::TapeCard, "TapeGreet01", {-tapeHalfThickness - 0.03f, 0.1f, -0.025f}, {}, {}, 1.0f, 180.0f},
             {"G01", Kind::Cylinder, "tape", {-0.6f, 0.7f, 0}},
             {"G02", Kind::Cylinder, "tape", {0, 0.7f, 0}},
             {"G03", Kind::Cylinder, "tape", {0.6f, 0.7f, 0}},
@@ -155,7 +166,8 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"Skull_mesh.fbx", {{"ALL2.004", Kind::Cranium, "skull", {0, 0.42f, 0.12f}},
                             {"ALL2.003", Kind::Jaw, "skull", {0, -0.14f, 0.36f}}}},
         {"KassettBand.fbx", tapeMeshes()},
-        {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::Box, "tape"}, {"KassettBandWheelMesh", Kind::Cylinder, "tape"}}},
+        // One reel about the x axis: the wound tape and its six-sided hub, so that its turn shows.
+        {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::TapeReel, "tape"}, {"KassettBandWheelMesh", Kind::TapeHub, ""}}},
         {"MirrorScene.fbx", mirrorMeshes()},
         // Part 14 turns the can about its middle: 1.5 tall, centred on the origin.
         {"SprayCan.fbx", {{"SprayCanMesh", Kind::CanBody, "SprayCan", {0, -0.15f, 0}},
@@ -163,7 +175,8 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         {"cube.fbx", {{"CubeMesh", Kind::Box, "Text01"}}},
         {"abstract04.fbx", {{"AbstractMesh", Kind::Torus, ""}}},
         {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
-        {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01", {}, "MicText02"}}},
+        // Part 10 shows one part or the other at the origin: a cube, or a wide sign.
+        {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01", {}, "MicText02", {}, 1.0f, 0.0f, Kind::TextSign}}},
         {"1702.fbx", {{"1702_Mesh", Kind::MonitorBody, "1702"}, {"1702Screen_Mesh", Kind::MonitorScreen, "1702Screen"}}},
         {"room.fbx", {{"RoomMesh", Kind::Room, "room"}}},
         {"DanceAll.fbx", dancerMeshes()},
@@ -199,8 +212,20 @@ Shape makeShape(const MeshShape& shape) {
     case Kind::Room: return insideOut(makeBox(glm::vec3(22.0f)));
     case Kind::CanBody: return makeCylinder(0.3f, 0.3f, 1.2f, 32);
     case Kind::CanTop: return makeCylinder(0.3f, 0.1f, 0.3f, 32);
+    case Kind::TapeShell: return makeBox({2 * tapeHalfThickness, 2.3f, 3.85f});
+    // Facing +x, its picture upright seen from there; thin, on the face.
+    case Kind::TapeCard: return turned(makeBox({3.45f, 1.9f, 0.02f}), 90.0f);
+    case Kind::TapeReel: return turnedAbout(makeCylinder(0.42f, 0.42f, 2 * tapeHalfThickness + 0.02f, 24), 90.0f, {0, 0, 1});
+    case Kind::TapeHub: return turnedAbout(makeCylinder(0.17f, 0.17f, 2 * tapeHalfThickness + 0.12f, 6), 90.0f, {0, 0, 1});
+    case Kind::TextSign: return makeBox({2.4f, 1.0f, 0.25f});
     }
     return {};
+}
+
+// The shape of that kind, placed in the vertices so every node stays at identity.
+Shape placedShape(MeshShape meshShape, Kind kind) {
+    meshShape.kind = kind;
+    return translated(turned(makeShape(meshShape), meshShape.turnDegrees), meshShape.offset);
 }
 
 aiMesh* toAiMesh(const Shape& shape, const std::string& name, unsigned materialIndex) {
@@ -270,8 +295,8 @@ std::unique_ptr<aiScene> buildScene(const std::vector<MeshShape>& shapes, const 
     scene->mRootNode->mChildren = new aiNode*[count];
     for (unsigned i = 0; i < count; ++i) {
         const MeshShape& meshShape = shapes[i];
-        // Placed in the vertices so every node stays at identity.
-        const Shape shape = translated(turned(makeShape(meshShape), meshShape.turnDegrees), meshShape.offset);
+        const Shape shape = placedShape(meshShape, meshShape.kind);
+        const Shape secondShape = placedShape(meshShape, meshShape.secondPartKind.value_or(meshShape.kind));
         std::vector<std::string> parts{meshShape.textureBase};
         if (!meshShape.secondPartBase.empty())
             parts.push_back(meshShape.secondPartBase);
@@ -282,7 +307,7 @@ std::unique_ptr<aiScene> buildScene(const std::vector<MeshShape>& shapes, const 
         for (std::size_t p = 0; p < parts.size(); ++p) {
             const auto index = static_cast<unsigned>(meshes.size());
             node->mMeshes[p] = index;
-            meshes.push_back(toAiMesh(shape, meshShape.name, index));
+            meshes.push_back(toAiMesh(p ? secondShape : shape, meshShape.name, index));
             materials.push_back(makeMaterial(meshShape.name + (p ? "_part2" : ""), parts[p], folderFiles));
         }
         scene->mRootNode->mChildren[i] = node;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include <stb_perlin.h>
 
@@ -270,6 +271,51 @@ Picture paintTextAtlas(int width, int height) {
     return paintTextLines({"0 QUILLMOTH", "1 CORVANEL", "2 SKULL", "3 BONES", "4 JAW", "5 MICROPHONE", "6 BASS",
                            "7 BREAKDOWN", "8 THE END", "9 UNSEEN"},
                           0.06f, width, height);
+}
+
+// The number in a file name ("TapeGreet07_d.png": 7), 0 without one.
+int numberIn(const std::string& fileName) {
+    const auto digit = fileName.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::atoi(fileName.c_str() + digit);
+}
+
+// A cassette label for part 11's cards, seen on the tape's side: coloured paper with "GREETINGS
+// TO" along the top and the greeted name along the bottom in white (the ink that glows), a clear
+// window across the middle where the reels show through, and a thin light frame.
+Picture paintGreetingCard(const std::string& name, int width, int height) {
+    static const std::array<const char*, 15> greeted{"ARCTIC CREW", "BYTE RIOT", "CHROMA", "DUSTBIN", "ECHOLAB",
+                                                     "FLUXION", "GLOWBUG", "HEXAGON", "INKWELL", "JOLT",
+                                                     "KILOWATT", "LOOPHOLE", "MOIREE", "NUMBAT", "OVERDUB"};
+    const int number = std::clamp(numberIn(name), 1, static_cast<int>(greeted.size()));
+    const Rgb paper = fromHsv(static_cast<float>(number) / greeted.size(), 0.65f, 0.5f);
+    const Rect window{width * 14 / 100, height * 22 / 100, width * 86 / 100, height * 70 / 100};
+    Canvas canvas(width, height, 4);
+    canvas.fill({0, 0, width, height}, paper, 0.95f);
+    canvas.fill(window, paper, 0.0f);
+    canvas.frame({0.85f, 0.85f, 0.8f});
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const Rect& r : textRects("GREETINGS TO", w * 0.2f, h * 0.05f, w * 0.6f, h * 0.13f))
+        canvas.fill(r, {1, 1, 1});
+    for (const Rect& r : textRects(greeted[static_cast<std::size_t>(number - 1)], w * 0.08f, h * 0.74f, w * 0.84f, h * 0.2f))
+        canvas.fill(r, {1, 1, 1});
+    return canvas.take();
+}
+
+// A word for part 10's text cube: white letters edged in black on a clear ground, inside an
+// opaque coloured border, so the cube's faces show their edges and lettering only.
+Picture paintCubeText(const std::string& name, int width, int height) {
+    static const std::array<const char*, 8> words{"CHECK", "ONE TWO", "MIC", "SOUND", "LOUDER", "BASS", "ECHO", "LIVE"};
+    const int number = std::clamp(numberIn(name), 1, static_cast<int>(words.size()));
+    Canvas canvas(width, height, 4);
+    canvas.frame(paletteFor(nameHash(name)).top);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const auto rects = textRects(words[static_cast<std::size_t>(number - 1)], w * 0.1f, h * 0.25f, w * 0.8f, h * 0.5f);
+    const int edge = std::max(1, width / 100);
+    for (const Rect& r : rects)
+        canvas.fill({r.x0 - edge, r.y0 - edge, r.x1 + edge, r.y1 + edge}, {0, 0, 0});
+    for (const Rect& r : rects)
+        canvas.fill(r, {1, 1, 1});
+    return canvas.take();
 }
 
 Picture paintBone(const std::string& name, int width, int height) {
@@ -606,6 +652,10 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::TextAtlas;
     if (name == "skull_d" || name == "skull_ao")
         return ImageStyle::Bone;
+    if (name.rfind("tapegreet", 0) == 0)
+        return ImageStyle::GreetingCard;
+    if (name.rfind("mictext", 0) == 0)
+        return ImageStyle::CubeText;
     if (name == "dotmatrix_overlay")
         return ImageStyle::GraffitiFrame;
     if (name == "tv_overlay")
@@ -664,6 +714,8 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::CasePlastic: return paintCasePlastic(width, height);
     case ImageStyle::EdgeShade: return paintEdgeShade(fileName, width, height);
     case ImageStyle::WallPanels: return paintWallPanels(width, height);
+    case ImageStyle::GreetingCard: return paintGreetingCard(fileName, width, height);
+    case ImageStyle::CubeText: return paintCubeText(fileName, width, height);
     }
     return {};
 }

@@ -40,6 +40,8 @@ enum class ImageStyle {
     CasePlastic,  // pale grey plastic, a little darker towards the bottom, for the monitors' cases
     EdgeShade,    // white, shading to grey at the edges, for part 15's occlusion and specular maps
     WallPanels,   // dark grey panels between darker seams, for part 15's room
+    GreetingCard, // RGBA: a cassette label with a greeting, a clear window across its middle
+    CubeText,   // RGBA: one white word edged in black inside a coloured border, clear between
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

@@ -73,12 +73,21 @@ const std::vector<ScriptedPart>& standinShow() {
                       {"mic:mic_rotation_x", 15, 15},
                       {"skull:skull_bg_mix", 0.4f, 0.4f}, {"skull:skull_text_index", 0, 8.99f},
                       {"skull:skull_wf_alpha", 0.35f, 0.35f}, {"dance:dance_explode", 0, 0.6f, 0.75f, 1.0f}}},
-        {"microphone", 1, {{"mic:mic_rotation_y", 0, 360}, {"mic:mic_text_1_scale", 1, 1},
-                           {"mic:mic_text_2_scale", 1, 1}, {"mic:mic_texture_2", 1, 1},
-                           {"greets:greets_stripes_count", 8, 8}}},
-        {"greets", 1, {{"greets:greets_rotation", 0, 90}, {"greets:greets_texture_2", 1, 1},
-                       {"greets:greets_stripes_count", 12, 12}, {"postprocess:cracks", 0.3f, 0.3f},
-                       {"postprocess:slice", 0.2f, 0.2f}}},
+        // The ring from 10 units off, the spinning billboard just before the eye; the text cube
+        // (texts 68 to 71) then the sign (72 to 75) turning over it; at the end the picture slides
+        // into the stripes that part 11 opens with.
+        {"microphone", 1, {{"camera:cam.z", -10.5f, -10.5f}, {"mic:mic_rotation_y", 0, 360},
+                           {"mic:mic_text_mesh", 1, 2.99f}, {"mic:mic_text_1_rotation", -40, 140},
+                           {"mic:mic_text_1_scale", 2.5f, 2.5f}, {"mic:mic_text_2_rotation", -30, 30},
+                           {"mic:mic_text_2_scale", 2, 2}, {"mic:mic_texture_1", 68, 71.99f},
+                           {"mic:mic_texture_2", 72, 75.99f}, {"greets:greets_stripes_count", 12, 12},
+                           {"postprocess:crossfade", 0, 1, 0.7f, 1.0f}}},
+        // The cassette turns from side A (card GP01, greetings 23 to 27) through edge-on to side B
+        // (card GP02, greetings 43 to 52); it cracks and is sliced towards the end.
+        {"greets", 1, {{"camera:cam.z", -5.5f, -5.5f}, {"greets:greets_rotation", -120, 120},
+                       {"greets:greets_texture_1", 23, 27.99f}, {"greets:greets_texture_2", 43, 52.99f},
+                       {"greets:greets_stripes_count", 12, 12}, {"postprocess:cracks", 0, 0.5f, 0.6f, 1.0f},
+                       {"postprocess:slice", 0, 0.2f, 0.85f, 1.0f}}},
         // The eye where the frame driver puts it once the cross-fade into part 13 runs, which
         // starts after 5 s; the text image turns from MirrorText02 to MirrorText03 half way, and
         // the glass cracks for a while.
