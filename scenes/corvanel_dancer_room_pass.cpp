@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "audio/music.h"
 #include "render/render_params.h"
 #include "render/shader.h"
 #include "scenes/base/camera_view.h"
@@ -44,39 +43,27 @@ glm::mat4 roomMatrix(glm::vec3 scale, glm::vec3 rotation, glm::vec3 translation)
     model = glm::rotate(model, glm::radians(rotation.z), glm::vec3(0.0f, 0.0f, 1.0f));
     return glm::translate(model, translation);
 }
-
-void useRoomProgram(Shader* program, const glm::mat4& projection, const glm::mat4& view) {
-    program->use();
-    program->setFloat("time", musicTime);
-    program->setMat4("projection", projection);
-    program->setMat4("view", view);
-    program->setVec2("resolution", renderSize());
-}
 }  // namespace
 
 void CorvanelDancerRoomScene2::renderRoom(std::vector<GLuint>, std::vector<GLuint> rtTextures, std::vector<GLuint>,
                                           std::array<glm::vec3, 4> pointLightPositions, glm::mat4 view) {
     pointLightActive[0] = pointLightActive[1] = true;
-    const glm::mat4 projection = meshProjection(usableFieldOfView(RenderParams.global_fov));
+    const MeshFrame frame{meshProjection(usableFieldOfView(RenderParams.global_fov)), view, pointLightPositions};
     beginMainPass(quadShader, screenQuad, rtTextures[backgroundTarget], roomClearColour);
-    drawRoomObjects(projection, view, pointLightPositions);
+    drawRoomObjects(frame);
     glDepthFunc(GL_ALWAYS);
-    drawOverlaidObjects(projection, view);
+    drawOverlaidObjects(frame);
     glDepthFunc(GL_LESS);
 }
 
 // The rings, then the vinyl's label and record under one matrix.
-void CorvanelDancerRoomScene2::drawRoomObjects(const glm::mat4& projection, const glm::mat4& view,
-                                               const std::array<glm::vec3, 4>& pointLightPositions) {
+void CorvanelDancerRoomScene2::drawRoomObjects(const MeshFrame& frame) {
     const std::array<float, 3> ringSizes{finiteOrZero(RenderParams.dance_circle_1),
                                          finiteOrZero(RenderParams.dance_circle_2),
                                          finiteOrZero(RenderParams.dance_circle_3)};
     const float vinylTurn = finiteOrZero(RenderParams.dance_vinyl_rotation);
 
-    useRoomProgram(roomShader, projection, view);
-    std::array<glm::vec3, 4> lightPositions = pointLightPositions;
-    setLights(roomShader, lightPositions.data(), false, false);
-    roomShader->setVec3("u_camera_pos", quatCamera.position);
+    useModelShader(*this, roomShader, frame);
     roomShader->setBool("u_use_fog", false);
     for (std::size_t k = 0; k < ringSizes.size(); ++k) {
         roomShader->setMat4("model", roomMatrix(glm::vec3(ringSizes[k]), object2Rotation, object2Position));
@@ -88,8 +75,9 @@ void CorvanelDancerRoomScene2::drawRoomObjects(const glm::mat4& projection, cons
     drawNamedMesh(dancerModel, "VinylMesh0", roomShader);
 }
 
-// Drawn whatever the depth: the arrows (still with the room's program) and the shown texts.
-void CorvanelDancerRoomScene2::drawOverlaidObjects(const glm::mat4& projection, const glm::mat4& view) {
+// Drawn whatever the depth: the arrows (still with the room's program) and the shown texts, whose
+// program gets no lights.
+void CorvanelDancerRoomScene2::drawOverlaidObjects(const MeshFrame& frame) {
     const float facing = -finiteOrZero(RenderParams.cameraRotation.y);
     const std::array<float, 2> arrowDepths{finiteOrZero(RenderParams.dance_arrows_1),
                                            finiteOrZero(RenderParams.dance_arrows_2)};
@@ -101,7 +89,7 @@ void CorvanelDancerRoomScene2::drawOverlaidObjects(const glm::mat4& projection, 
         drawNamedMesh(dancerModel, "ArrowsMesh0" + std::to_string(k + 1), roomShader);
     }
 
-    useRoomProgram(textShader, projection, view);
+    useFrameProgram(textShader, frame);
     textShader->setVec3("u_camera_pos", quatCamera.position);
     textShader->setFloat("text_emissive", textGlow);
     const glm::vec3 textRotation{object3Rotation.x, facing, object3Rotation.z};

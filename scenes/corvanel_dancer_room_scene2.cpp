@@ -14,6 +14,7 @@
 #include "render/shader.h"
 #include "scenes/base/painted_background.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/base/scene_pass.h"
 #include "scenes/base/track_choice.h"
 #include "scenes/scene_constants.h"
@@ -85,7 +86,7 @@ void CorvanelDancerRoomScene2::init(int) {
     applyFxaa = true;
     applyDof = true;
     setDepthOfFieldConstants(0.7f);
-    setLightValues();
+    setStandardLights(*this);
     screenQuad.initFullscreen();
     resetCamera();
     quatCamera.position = cameraPosition;
@@ -123,16 +124,6 @@ void CorvanelDancerRoomScene2::resetCamera() {
     quatCamera.setPosition(cameraStart);
     defaultCameraPosition = glm::vec3(0.0f, -0.5f, -2.647f);
     defaultCameraRotation = glm::vec3(12.353f, 0.0f, 0.0f);
-}
-
-void CorvanelDancerRoomScene2::setLightValues() {
-    pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f), glm::vec3(-4.0f, 2.0f, -12.0f),
-                          glm::vec3(0.0f, 0.0f, -3.0f)};
-    pointLightDiffuse.fill(glm::vec3(1.0f));
-    pointLightAmbient[0] = glm::vec3(0.05f);
-    dirLightDirection = glm::vec3(-0.2f, -1.0f, -0.3f);
-    dirLightDiffuse = glm::vec3(0.05f);
-    dirLightAmbient = glm::vec3(0.4f);
 }
 
 // Object 1 the vinyl, 2 the rings, 3 the arrows and texts, 4 the dancer.
@@ -175,11 +166,7 @@ Mesh* CorvanelDancerRoomScene2::poseMesh(float track) {
 // What every dancer pass sends: the camera, the lights with the scene's own switches (lights 1
 // and 2 off) and the dancer's place.
 void CorvanelDancerRoomScene2::useDancerShader(Shader* shader, const MeshFrame& frame, const glm::mat4& model) {
-    shader->use();
-    shader->setFloat("time", musicTime);
-    shader->setMat4("projection", frame.projection);
-    shader->setMat4("view", frame.view);
-    shader->setVec2("resolution", renderSize());
+    useFrameProgram(shader, frame);
     std::array<glm::vec3, 4> lightPositions = frame.pointLightPositions;
     setLights(shader, lightPositions.data(), true, false);
     shader->setMat4("model", model);
@@ -194,6 +181,7 @@ void CorvanelDancerRoomScene2::drawDancerLayer(const MeshFrame& frame, const std
     const float turn = finiteOrZero(RenderParams.dance_rotate_y);
     const float secondPoseAlpha = trackWeight(RenderParams.dance_mix_amount);
     const float jawAngle = finiteOrZero(RenderParams.skull_jaw_x_angle);
+    // The tracks as read: the render parameters hold them truncated already, NaN as pose 0.
     Mesh* const firstPose = poseMesh(SyncValues.dance_mesh_object);
     Mesh* const secondPose = poseMesh(SyncValues.dance_mesh_object2);
     const glm::mat4 model = placementMatrix(

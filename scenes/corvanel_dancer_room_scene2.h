@@ -58,7 +58,6 @@ public:
     Model* dancerModel = nullptr;
 
 private:
-    void setLightValues();
     void setObjectTransforms();
     void drawPattern(const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures);
     Mesh* poseMesh(float track);
@@ -66,9 +65,8 @@ private:
     void drawDancerLayer(const MeshFrame& frame, const std::vector<GLuint>& rtTextures,
                          const std::vector<GLuint>& assetTextures);
     void blendDancerLayer();
-    void drawRoomObjects(const glm::mat4& projection, const glm::mat4& view,
-                         const std::array<glm::vec3, 4>& pointLightPositions);
-    void drawOverlaidObjects(const glm::mat4& projection, const glm::mat4& view);
+    void drawRoomObjects(const MeshFrame& frame);
+    void drawOverlaidObjects(const MeshFrame& frame);
     void runChain(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures);
 };
 
