@@ -532,13 +532,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(gl.ready()) << gl.error(); }
     GlTestContext gl;
 };
-
-RgbaPicture uniformRgba(int width, int height, vec4 colour) {
-    RgbaPicture picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.setTexel(x, y, colour);
-    return picture;
-}
 }  // namespace
 
 // The room picture at 80 %, darkened towards the edges by 1 - |v| / 4, then 0.145 more saturated
@@ -547,7 +540,7 @@ TEST_F(DancerRoomPrograms, BackgroundDimsTowardsTheEdgesAndLiftsSaturation) {
     constexpr int size = 64;
     EffectPass pass(size, size);
     Shader program("./shaders/screenquad_vtx.glsl", "./shaders/corvanel_dancer_room.fs", "", true);
-    const std::map<std::string, GLuint> samplers{{"background", pass.addTexture(uniformRgba(4, 4, vec4(0.5f)))}};
+    const std::map<std::string, GLuint> samplers{{"background", pass.addTexture(flatPicture(4, 4, vec4(0.5f)))}};
     pass.draw(program, samplers);
     const RgbaPicture picture = pass.readBack();
     const auto expected = [](float edge) {
