@@ -88,18 +88,27 @@ bool unpackDataPack() {
     return true;
 }
 
-bool loadLoadingScreenAndScenes() {
+void loadLoadingTexture() {
     TextureLoader loader(usePackedResources);
     loadingTexture = loader.loadTexture("./textures/vhs_loading.png", true, false, false, true);
+}
+
+bool loadLoadingScreenAndScenes() {
+    loadLoadingTexture();
     return loadScenes();
 }
 
-bool loadPostProcessingAndTextures() {
+bool loadPostProcessingAndTextures() { return loadPostProcessing() && loadTexturesAndTargets(); }
+
+bool loadPostProcessing() {
     SDL_ShowCursor(SDL_DISABLE);
     if (!loadingProgressStep()) return false;
     initPostProcessing();
     loadPostProcessShaders();
-    if (!loadingProgressStep()) return false;
+    return loadingProgressStep();
+}
+
+bool loadTexturesAndTargets() {
     loadAssetTextures(&assetTextures);
     if (!loadingProgressStep()) return false;
     createRenderTargets(RenderParams.renderWidth, RenderParams.renderHeight);
