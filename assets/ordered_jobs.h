@@ -13,6 +13,10 @@
 
 // The CPUs this process may run on, at least 1.
 unsigned workerThreadCount();
+// Whether the calling thread is one of the workers: they keep process-wide settings (such as the
+// image decoder's) to themselves.
+bool onWorkerThread();
+void markWorkerThread();
 
 template <typename Result>
 class OrderedJobs {
@@ -36,6 +40,7 @@ public:
 
 private:
     void work(std::stop_token stop) {
+        markWorkerThread();
         for (std::size_t i = next_++; i < promises_.size() && !stop.stop_requested(); i = next_++) {
             promises_[i].set_value(job_(i));
         }
