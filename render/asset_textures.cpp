@@ -95,10 +95,11 @@ void loadAssetTextures(std::vector<GLuint>* textures) {
     std::printf("\n\n##### LOAD TEXTURES: \n");
     // Decoded side by side; reported and uploaded in table order, so the names and lines are the same.
     OrderedJobs<PendingTexture> decoded(assetTextureTable.size(), [&loader](std::size_t i) {
-        return loader.decodeTexture(assetTextureTable[i].path, assetTextureTable[i].flipY);
+        const AssetTextureEntry& entry = assetTextureTable[i];
+        return loader.decodeTexture(entry.path, entry.flipY, entry.mipmap);
     });
     for (std::size_t i = 0; i < assetTextureTable.size(); ++i) {
         const AssetTextureEntry& entry = assetTextureTable[i];
-        textures->push_back(loader.finishTexture(decoded.take(i), entry.clampToEdge, entry.repeat, entry.mipmap));
+        textures->push_back(loader.finishTexture(decoded.take(i), entry.clampToEdge, entry.repeat));
     }
 }

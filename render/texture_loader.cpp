@@ -9,6 +9,7 @@
 #include "assets/ordered_jobs.h"
 #include "assets/pack_directory.h"
 #include "assets/printable_text.h"
+#include "render/mipmap_levels.h"
 #include "assets/demo_state.h"
 
 namespace {
@@ -100,7 +101,13 @@ void printReport(const PendingTexture& pending) {
     stbi_set_flip_vertically_on_load(pending.flipY);
 }
 
-PendingTexture decodePackedTexture(const std::string& packPath, const std::string& resname, bool flipY) {
+// The levels glGenerateMipmap would make, made here so the GL thread only uploads them.
+void addMipmaps(PendingTexture& pending) {
+    const DecodedImage& image = pending.image;
+    if (image) pending.mipmaps = mipmapLevels(image.data.get(), image.width, image.height, image.nrChannels);
+}
+
+PendingTexture decodePackedTexture(const std::string& packPath, const std::string& resname, bool flipY, bool mipmap) {
     PendingTexture pending = pendingWithFlip(flipY);
     int offset = findResourceOffset(resname);
     if (offset < 0) {
@@ -109,10 +116,13 @@ PendingTexture decodePackedTexture(const std::string& packPath, const std::strin
     }
     pending.report = "## Loading resource: " + resname + ",offset: " + std::to_string(offset) + "\n";
     pending.image = decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::ForUpload, pending.report);
+    if (mipmap) addMipmaps(pending);
     return pending;
 }
 
-GLuint createTexture(const DecodedImage& image, bool clampToEdge, bool repeat, bool mipmap) {
+// The pending texture's mipmaps, when it has them, follow the filters.
+GLuint createTexture(const PendingTexture& pending, bool clampToEdge, bool repeat) {
+    const DecodedImage& image = pending.image;
     if (!image) return 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -129,7 +139,11 @@ GLuint createTexture(const DecodedImage& image, bool clampToEdge, bool repeat, b
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (mipmap) glGenerateMipmap(GL_TEXTURE_2D);
+    for (std::size_t level = 0; level < pending.mipmaps.size(); ++level) {
+        const ImageLevel& mipmap = pending.mipmaps[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), format, mipmap.width, mipmap.height, 0, format,
+                     GL_UNSIGNED_BYTE, mipmap.texels.data());
+    }
     return texture;
 }
 
@@ -154,8 +168,9 @@ GLuint loadPackedTexture(const std::string& packPath, const std::string& resname
                          bool clampToEdge, bool repeat, bool mipmap) {
     PendingTexture pending = pendingWithFlip(flipY);
     pending.image = decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::ForUpload, pending.report);
+    if (mipmap) addMipmaps(pending);
     printReport(pending);
-    return createTexture(pending.image, clampToEdge, repeat, mipmap);
+    return createTexture(pending, clampToEdge, repeat);
 }
 
 GLuint loadModelTexture(const std::string& path) { return finishModelTexture(decodeModelTexture(path)); }
@@ -165,36 +180,38 @@ PendingTexture decodeModelTexture(const std::string& path) {
     PendingTexture pending = pendingWithFlip(true);
     pending.report = printable(path) + "\n";  // the name comes from the model file
     pending.image = decodeImageFile(path, DecodeChannels::RedOrColour, true, pending.report);
+    addMipmaps(pending);
     return pending;
 }
 
 GLuint finishModelTexture(PendingTexture pending) {
     printReport(pending);
-    const GLuint texture = createTexture(pending.image, false, true, true);
+    const GLuint texture = createTexture(pending, false, true);
     if (texture != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     return texture;
 }
 
 GLuint TextureLoader::loadTexture(std::string path, bool flipY, bool clampToEdge, bool repeat, bool mipmap) {
-    return finishTexture(decodeTexture(std::move(path), flipY), clampToEdge, repeat, mipmap);
+    return finishTexture(decodeTexture(std::move(path), flipY, mipmap), clampToEdge, repeat);
 }
 
-PendingTexture TextureLoader::decodeTexture(std::string path, bool flipY) {
-    if (usePack) return decodePackedTexture(decompressedPackPath, fileNameOf(path), flipY);
+PendingTexture TextureLoader::decodeTexture(std::string path, bool flipY, bool mipmap) {
+    if (usePack) return decodePackedTexture(decompressedPackPath, fileNameOf(path), flipY, mipmap);
     PendingTexture pending = pendingWithFlip(flipY);
     pending.report = path + "\n";
     pending.image = decodeImageFile(path, DecodeChannels::ForUpload, flipY, pending.report);
+    if (mipmap) addMipmaps(pending);
     return pending;
 }
 
-GLuint TextureLoader::finishTexture(PendingTexture pending, bool clampToEdge, bool repeat, bool mipmap) {
+GLuint TextureLoader::finishTexture(PendingTexture pending, bool clampToEdge, bool repeat) {
     printReport(pending);
-    return createTexture(pending.image, clampToEdge, repeat, mipmap);
+    return createTexture(pending, clampToEdge, repeat);
 }
 
 GLuint TextureLoader::loadTextureFromPack(std::string packPath, std::string resname, bool flipY,
                                           bool clampToEdge, bool repeat, bool mipmap) {
-    return finishTexture(decodePackedTexture(packPath, resname, flipY), clampToEdge, repeat, mipmap);
+    return finishTexture(decodePackedTexture(packPath, resname, flipY, mipmap), clampToEdge, repeat);
 }
 
 DecodedImage TextureLoader::loadImageFromPack(std::string packPath, std::string resname, bool flipY) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "render/mipmap_levels.h"
+
 // Offset of the packed texture whose file name equals name exactly, or -1.
 int findResourceOffset(std::string name);
 
@@ -24,10 +26,12 @@ struct DecodedImage {
 };
 
 // An image decoded off the GL thread, with the lines its loading prints: the GL thread prints
-// them and uploads the image (finishTexture, finishModelTexture), in loading order.
+// them and uploads the image (finishTexture, finishModelTexture), in loading order. A mipmapped
+// one brings its levels 1 and on, made as glGenerateMipmap makes them.
 struct PendingTexture {
     std::string report;
     DecodedImage image;
+    std::vector<ImageLevel> mipmaps;
     bool flipY = false;
 };
 
@@ -55,8 +59,8 @@ public:
     // 0 when the image is not found, does not open or does not decode.
     GLuint loadTexture(std::string path, bool flipY, bool clampToEdge, bool repeat, bool mipmap);
     // Its two halves: the decoding, on any thread, and the report and upload on the GL thread.
-    PendingTexture decodeTexture(std::string path, bool flipY);
-    GLuint finishTexture(PendingTexture pending, bool clampToEdge, bool repeat, bool mipmap);
+    PendingTexture decodeTexture(std::string path, bool flipY, bool mipmap);
+    GLuint finishTexture(PendingTexture pending, bool clampToEdge, bool repeat);
     GLuint loadTextureFromPack(std::string packPath, std::string resname, bool flipY, bool clampToEdge,
                                bool repeat, bool mipmap);
     // The packed image with the file's own channel count; empty when it cannot be had.
