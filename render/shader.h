@@ -4,15 +4,22 @@
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
 
 class DemoHelper;
+
+// Programs are compiled and linked without waiting (GL_KHR_parallel_shader_compile lets a driver
+// build them on threads of its own); the build results are collected later, in the order the
+// programs were made: every result here, each failure reported as the constructor would have.
+void finishShaderBuilds();
 
 class Shader {
 public:
     Shader() = default;
     // An empty geometryPath means no geometry stage; the last argument is accepted and ignored.
-    // Build failures are reported on standard error and never stop the caller.
+    // Build failures are reported on standard error, when the results are collected (at the
+    // latest when the program is first used), and never stop the caller.
     Shader(std::string vertexPath, std::string fragmentPath, std::string geometryPath, bool);
 
     // Makes the program current. A program that did not link is reported (once) and not used:
@@ -36,7 +43,7 @@ public:
 
     // Writes the driver's log of a failed compile (type "VERTEX", "FRAGMENT", "GEOMETRY") or a
     // failed link (type "PROGRAM") to standard error.
-    void checkBuildStatus(GLuint object, std::string type, std::string file);
+    static void checkBuildStatus(GLuint object, std::string type, std::string file);
 
     GLuint program = 0;
     DemoHelper* demoHelper = nullptr;
@@ -45,6 +52,6 @@ public:
 private:
     GLint location(const std::string& name) const { return glGetUniformLocation(program, name.c_str()); }
 
-    bool linked = false;
+    std::optional<bool> linked;  // not known while the build is pending
     bool unlinkedUseReported = false;
 };

@@ -9,6 +9,7 @@
 #include "render/asset_textures.h"
 #include "render/model_registry.h"
 #include "render/postprocess/post_processing.h"
+#include "render/shader.h"
 #include "render/shader_files.h"
 #include "render/texture_loader.h"
 #include "render/texture_units.h"
@@ -113,6 +114,8 @@ bool loadTexturesAndTargets() {
     if (!loadingProgressStep()) return false;
     createRenderTargets(RenderParams.renderWidth, RenderParams.renderHeight);
     reportTexturesBeyondUnitLimit(texturesOnOwnUnits());
+    // Last of the loading, so the driver builds the programs while the textures load.
+    finishShaderBuilds();
     return true;
 }
 
