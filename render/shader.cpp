@@ -107,6 +107,15 @@ void Shader::use() {
     glUseProgram(0);
 }
 
+GLint Shader::location(const std::string& name) {
+    if (locationsProgram != program) {
+        locations.clear();
+        locationsProgram = program;
+    }
+    if (auto found = locations.find(name); found != locations.end()) return found->second;
+    return locations.emplace(name, glGetUniformLocation(program, name.c_str())).first->second;
+}
+
 void Shader::setBool(const std::string& name, bool value) { glUniform1i(location(name), value ? 1 : 0); }
 
 void Shader::setInt(const std::string& name, int value) { glUniform1i(location(name), value); }

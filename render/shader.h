@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class DemoHelper;
 
@@ -50,7 +51,12 @@ public:
     bool flag = false;
 
 private:
-    GLint location(const std::string& name) const { return glGetUniformLocation(program, name.c_str()); }
+    // Looked up once per name: a linked program's locations never change. A reload makes new
+    // Shader objects; a program swapped in by hand starts the cache afresh.
+    GLint location(const std::string& name);
+
+    std::unordered_map<std::string, GLint> locations;
+    GLuint locationsProgram = 0;
 
     std::optional<bool> linked;  // not known while the build is pending
     bool unlinkedUseReported = false;

@@ -274,3 +274,30 @@ TEST_F(ShaderFromFiles, BuildResultsAreReportedWhenCollectedInTheOrderTheProgram
     EXPECT_LT(secondReport, unlinked) << err;
     EXPECT_EQ(occurrences(err, "ERROR::PROGRAM_LINKING_ERROR"), 2) << "each result is reported once: " << err;
 }
+
+// Locations are looked up once per name and kept with the program they belong to.
+TEST_F(ShaderFromFiles, ALocationKeptForOneProgramIsNotUsedForAnother) {
+    const std::string vertex = dir.write("flat.vs", vertexSource);
+    Shader first(vertex, dir.write("amount.fs", "#version 450 core\nout vec4 FragColor;\nuniform float amount;\n"
+                                                "void main() { FragColor = vec4(amount); }\n"), "", true);
+    Shader second(vertex, dir.write("padded.fs", "#version 450 core\nout vec4 FragColor;\nuniform vec4 pad;\n"
+                                                 "uniform float amount;\nvoid main() { FragColor = pad + amount; }\n"),
+                  "", true);
+    ASSERT_NE(glGetUniformLocation(first.program, "amount"), glGetUniformLocation(second.program, "amount"));
+    Shader shader = first;
+    shader.use();
+    shader.setFloat("amount", 3.0f);
+    shader.setFloat("amount", 4.0f);
+    shader.program = second.program;
+    shader.use();
+    shader.setFloat("amount", 5.0f);
+
+    float value = 0.0f;
+    glGetUniformfv(first.program, glGetUniformLocation(first.program, "amount"), &value);
+    EXPECT_EQ(value, 4.0f);
+    glGetUniformfv(second.program, glGetUniformLocation(second.program, "amount"), &value);
+    EXPECT_EQ(value, 5.0f);
+    float pad[4] = {};
+    glGetUniformfv(second.program, glGetUniformLocation(second.program, "pad"), pad);
+    EXPECT_EQ(pad[0], 0.0f);
+}
