@@ -136,7 +136,7 @@ std::vector<Step> chainSteps() {
 }
 
 // Each step in milliseconds and in copy passes; the bloom levels are part of bloom_whole, which
-// adds the composition.
+// adds the composition (bloom_composition: bloom_whole less the levels).
 void BM_ChainSteps(benchmark::State& state) {
     if (!setUpPostProcessing()) return state.SkipWithError("no GL context");
     const std::vector<Step> steps = chainSteps();
@@ -152,12 +152,17 @@ void BM_ChainSteps(benchmark::State& state) {
         }
     }
     const double iterations = static_cast<double>(state.iterations());
+    auto report = [&](const std::string& name, double seconds) {
+        state.counters[name + "_ms"] = seconds / iterations * 1e3;
+        if (copyPassSeconds > 0) state.counters[name + "_copies"] = seconds / iterations / copyPassSeconds;
+    };
+    double levels = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        state.counters[std::string(steps[i].first) + "_ms"] = totals[i] / iterations * 1e3;
-        if (copyPassSeconds > 0) {
-            state.counters[std::string(steps[i].first) + "_copies"] = totals[i] / iterations / copyPassSeconds;
-        }
+        report(steps[i].first, totals[i]);
+        if (i < 6) levels += totals[i];
     }
+    // The bloom's composition pass, and what else the bloom spends beside its levels.
+    report("bloom_composition", totals[6] - levels);
 }
 
 }  // namespace

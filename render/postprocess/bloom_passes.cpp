@@ -24,7 +24,8 @@ struct BlurStep {
 };
 
 // A bloom level's blur pass. Without a step the program draws with the direction and size it
-// kept from its last draw.
+// kept from its last draw, from the level above. With one it reads its own level's other target,
+// of its size, whole texels away: every tap on a texel centre.
 void levelBlurPass(GLuint framebuffer, GLuint source, unsigned d, std::optional<BlurStep> step) {
     clearTarget(framebuffer);
     setClearColour(passClearColour);
@@ -34,8 +35,10 @@ void levelBlurPass(GLuint framebuffer, GLuint source, unsigned d, std::optional<
     if (step) {
         bloomBlurShader->setVec2("uDirection", step->direction);
         bloomBlurShader->setFloat("uBlurSize", step->size);
+        glBindSampler(source, texelCentreSampler);
     }
     drawQuad();
+    if (step) glBindSampler(source, 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "render/texture_units.h"
 #include "render/render_params.h"
 
+GLuint texelCentreSampler = 0;
+
 void clearTarget(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_DEPTH_TEST);

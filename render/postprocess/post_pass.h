@@ -9,6 +9,11 @@ class Shader;
 constexpr GLfloat passClearColour[4] = {1.0f, 0.5f, 0.0f, 1.0f};
 constexpr GLfloat opaqueBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 
+// A sampler that reads the nearest texel, clamped to the edge: bound in place of a texture's own
+// linear filtering where every read lands on a texel centre, which it then reads alone, at less
+// cost. Made by initPostProcessing.
+extern GLuint texelCentreSampler;
+
 // (index + 1) mod 2 taken on the unsigned value: always 0 or 1.
 inline int nextPingPong(int index) { return static_cast<int>((static_cast<unsigned>(index) + 1u) % 2u); }
 

@@ -42,7 +42,14 @@ void runOnePassEffect(int* bufferIterator, int* textureIterator, PostEffectType 
 
 }  // namespace
 
-void initPostProcessing() { postProcessQuad.initFullscreen(); }
+void initPostProcessing() {
+    postProcessQuad.initFullscreen();
+    glGenSamplers(1, &texelCentreSampler);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 
 void applyPostEffect(int* bufferIterator, int* textureIterator, PostEffectType type, std::vector<GLuint> fbos,
                      std::vector<GLuint> rtTextures) {
