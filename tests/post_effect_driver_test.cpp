@@ -56,6 +56,7 @@ TEST_F(PostEffectDriver, ChainBloomFxaaGlitchChromaEndsOnTargetOne) {
     post.replaceProgram(&fxaaShader, affineSource(0.5f, 0.1f));
     post.replaceProgram(&superGlitchShader, affineSource(0.5f, 0.2f));
     post.replaceProgram(&chromaBlurShader, affineSource(0.5f, 0.3f));
+    RenderParams.glitch_amount = 0.5f;  // at 0 its picture is its input, copied without the program
 
     apply(PostEffect::Bloom);
     EXPECT_EQ(bufferIterator, 4);
@@ -117,6 +118,34 @@ INSTANTIATE_TEST_SUITE_P(EntryTargets, PassThroughEffect,
                          [](const testing::TestParamInfo<PassThroughCase>& info) {
                              return "from" + std::to_string(info.param.entry);
                          });
+
+// With their amount at 0 the super glitch and the facets give every fragment its own texel: the
+// picture is copied as it is (values beyond 0..1 and alpha too), under the viewport only, with the
+// rest cleared, and the pass leaves the state its draw would.
+TEST_F(PostEffectDriver, GlitchAndFacetsAtZeroGiveTheirInputBack) {
+    const PictureFunction picture = [](int x, int y) { return glm::vec4(x * 0.05f - 2.0f, y * 0.02f, 1.5f, 0.25f); };
+    post.fillTarget(0, picture);
+    RenderParams.glitch_amount = 0.0f;
+    RenderParams.u_facet_intensity = 0.0f;
+
+    apply(PostEffect::SuperGlitch);
+    EXPECT_EQ(bufferIterator, 1);
+    EXPECT_EQ(textureIterator, 1);
+    EXPECT_TRUE(pictureNear(post.target(1), picture));
+    EXPECT_EQ(glInteger(GL_FRAMEBUFFER_BINDING), static_cast<GLint>(fbos[1]));
+    EXPECT_EQ(glInteger(GL_CURRENT_PROGRAM), static_cast<GLint>(superGlitchShader->program));
+    EXPECT_EQ(glInteger(GL_ACTIVE_TEXTURE), static_cast<GLint>(GL_TEXTURE0 + rtTextures[0]));
+    EXPECT_EQ(clearColour(), (std::vector<float>{0, 0, 0, 1}));
+    apply(PostEffect::Facet);
+    EXPECT_TRUE(pictureNear(post.target(0), picture));
+
+    glViewport(0, 0, renderSize / 2, renderSize / 4);
+    apply(PostEffect::SuperGlitch);
+    EXPECT_TRUE(pictureNear(post.target(1), [&](int x, int y) {
+        return x < renderSize / 2 && y < renderSize / 4 ? picture(x, y) : glm::vec4(0, 0, 0, 1);
+    }));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
 struct NoProgramCase {
     PostEffectType type;

@@ -1,5 +1,6 @@
 #include "render/postprocess/post_processing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "render/postprocess/bloom_passes.h"
@@ -27,16 +28,40 @@ Shader** const onePassPrograms[effectCount] = {
 
 bool isPingPongTarget(int index) { return index == 0 || index == 1; }
 
+// The super glitch and the facets with their amount at 0 give every fragment the texel it stands
+// on: their picture is their input, which a copy makes at a fraction of the program's cost.
+bool drawsItsInputUnchanged(PostEffectType type) {
+    return (type == PostEffect::SuperGlitch && RenderParams.glitch_amount == 0.0f) ||
+           (type == PostEffect::Facet && RenderParams.u_facet_intensity == 0.0f);
+}
+
+// The texels under the viewport, where the quad would have drawn; the pass's targets all have the
+// render size.
+void copyUnderViewport(GLuint source, GLuint target) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLint x = std::max(viewport[0], 0), y = std::max(viewport[1], 0);
+    const GLint width = std::min(viewport[0] + viewport[2], RenderParams.renderWidth) - x;
+    const GLint height = std::min(viewport[1] + viewport[3], RenderParams.renderHeight) - y;
+    if (width <= 0 || height <= 0) return;
+    glCopyImageSubData(source, GL_TEXTURE_2D, 0, x, y, 0, target, GL_TEXTURE_2D, 0, x, y, 0, width, height, 1);
+}
+
 void runOnePassEffect(int* bufferIterator, int* textureIterator, PostEffectType type, const std::vector<GLuint>& fbos,
                       const std::vector<GLuint>& rtTextures) {
     Shader* shader = *onePassPrograms[type];
+    const GLuint source = rtTextures[*textureIterator];
     *bufferIterator = nextPingPong(*bufferIterator);
     setClearColour(opaqueBlack);
     clearTarget(fbos[*bufferIterator]);
     startPass(shader);
-    setSampler(shader, "renderTexture", rtTextures[*textureIterator]);
+    setSampler(shader, "renderTexture", source);
     if (type == PostEffect::Slicer) shader->setFloat("u_slice", RenderParams.u_slice);
-    drawQuad();
+    if (drawsItsInputUnchanged(type)) {
+        copyUnderViewport(source, rtTextures[*bufferIterator]);
+    } else {
+        drawQuad();
+    }
     *textureIterator = nextPingPong(*textureIterator);
 }
 
