@@ -53,11 +53,12 @@ void runOnePassEffect(int* bufferIterator, int* textureIterator, PostEffectType 
     const GLuint source = rtTextures[*textureIterator];
     *bufferIterator = nextPingPong(*bufferIterator);
     setClearColour(opaqueBlack);
-    clearTarget(fbos[*bufferIterator]);
+    clearTargetForPass(fbos[*bufferIterator], shader, RenderParams.renderWidth, RenderParams.renderHeight);
     startPass(shader);
     setSampler(shader, "renderTexture", source);
     if (type == PostEffect::Slicer) shader->setFloat("u_slice", RenderParams.u_slice);
-    if (drawsItsInputUnchanged(type)) {
+    // Where blending or the like would change what the quad writes, the program draws.
+    if (drawsItsInputUnchanged(type) && quadWritesVerbatim(shader)) {
         copyUnderViewport(source, rtTextures[*bufferIterator]);
     } else {
         drawQuad();
