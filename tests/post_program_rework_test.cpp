@@ -39,6 +39,8 @@ std::function<void(Shader&)> floats(std::map<std::string, float> values) {
 const ReworkCase cases[] = {
     {"ChromaBlurWithoutChroma", "chromablur.frag", 60, 34, {{"renderTexture", 60, 34, 4.0f}}, floats({{"u_chroma", 0.0f}})},
     {"ChromaBlurWithChroma", "chromablur.frag", 60, 34, {{"renderTexture", 60, 34, 4.0f}}, floats({{"u_chroma", 6.0f}})},
+    {"Fxaa", "fxaa3.fs", 60, 34, {{"renderTexture", 60, 34}}, {}},
+    {"FxaaOverBrightParts", "fxaa3.fs", 60, 34, {{"renderTexture", 60, 34, 3.0f}}, {}},
 };
 
 void PrintTo(const ReworkCase& c, std::ostream* out) { *out << c.name; }
