@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,7 +25,8 @@
 namespace {
 void report(const std::string& line) { std::printf("%s\n", line.c_str()); }
 
-std::string lastError() { return std::strerror(errno); }
+// The text of errno; unlike strerror's, safe on the worker threads that write the files.
+std::string lastError() { return std::generic_category().message(errno); }
 
 std::string temporaryDirectory(std::error_code& error) { return std::filesystem::temp_directory_path(error).string(); }
 
