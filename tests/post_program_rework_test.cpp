@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -11,9 +13,11 @@
 #include "tests/support/effect_pass.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/rgba_picture.h"
+#include "tests/support/temp_dir.h"
 
 // The post-processing programs reworked to cost less draw what they drew before: each against its
-// earlier source, kept in tests/data/earlier_post_programs, over the same random pictures.
+// earlier source (kept in tests/data/earlier_post_programs, or made from the present one) over the
+// same random pictures.
 namespace {
 
 struct Input {
@@ -47,11 +51,27 @@ void PrintTo(const ReworkCase& c, std::ostream* out) { *out << c.name; }
 
 class PostProgramRework : public testing::TestWithParam<ReworkCase> {};
 
-// The earlier source, read from its file as in development mode.
-std::unique_ptr<Shader> earlierProgram(const std::string& file) {
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each reworked program as it was: kept whole, or the present source with its one changed line put
+// back (FXAA's walk bounded by a constant).
+std::string earlierSource(const std::string& file) {
+    if (file != "fxaa3.fs") return readText(CORVANEL_SOURCE_DIR "/tests/data/earlier_post_programs/" + file);
+    std::string source = readText(CORVANEL_SOURCE_DIR "/render/shaders/fxaa3.fs");
+    const std::string bound = "uniform int iterations = 12;";
+    const std::size_t at = source.find(bound);
+    return at == std::string::npos ? std::string() : source.replace(at, bound.size(), "const int iterations = 12;");
+}
+
+// The earlier program, built from its text as in development mode.
+std::unique_ptr<Shader> earlierProgram(const std::string& file, const TempDir& folder) {
+    const std::string path = folder.path("earlier_" + file);
+    std::ofstream(path, std::ios::binary) << earlierSource(file);
     usePackedResources = false;
-    auto shader = std::make_unique<Shader>(CORVANEL_SOURCE_DIR "/render/shaders/screenquad_vtx.glsl",
-                                           CORVANEL_SOURCE_DIR "/tests/data/earlier_post_programs/" + file, "", true);
+    auto shader = std::make_unique<Shader>(CORVANEL_SOURCE_DIR "/render/shaders/screenquad_vtx.glsl", path, "", true);
     usePackedResources = true;
     return shader;
 }
@@ -68,7 +88,8 @@ TEST_P(PostProgramRework, DrawsWhatItsEarlierFormDrew) {
     for (const Input& input : c.inputs) {
         samplers[input.sampler] = pass.addTexture(randomPicture(input.width, input.height, seed++, 0.0f, input.hi));
     }
-    std::unique_ptr<Shader> earlier = earlierProgram(c.file);
+    TempDir folder;
+    std::unique_ptr<Shader> earlier = earlierProgram(c.file, folder);
     pass.draw(*earlier, samplers, c.uniforms);
     const RgbaPicture expected = pass.readBack();
     const RgbaPicture drawn = pass.run(c.file, samplers, c.uniforms);
