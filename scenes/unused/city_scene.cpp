@@ -29,7 +29,6 @@
 
 namespace {
 using S = CityScene;
-const char* const screenQuadVertex = "./shaders/screenquad_vtx.glsl";
 const ProgramFiles<S> programFiles[] = {
     {&S::modelShader, "./shaders/modelload_vtx.glsl", "./shaders/modelload2_fs.glsl"},
     {&S::lampShader, "./shaders/lamp_vtx.glsl", "./shaders/lamp_fs.glsl"},

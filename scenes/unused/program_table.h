@@ -11,6 +11,9 @@
 
 #include "render/shader.h"
 
+// The vertex stage of every full-screen program.
+inline constexpr const char* screenQuadVertex = "./shaders/screenquad_vtx.glsl";
+
 template <class Scene>
 struct ProgramFiles {
     std::unique_ptr<Shader> Scene::*program;
