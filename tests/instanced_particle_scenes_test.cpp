@@ -162,8 +162,12 @@ TEST(BillboardParticleScene, PutsACardOnEveryVertexOfTheFirstMeshAndEndsInTheWin
     show.screenshot(spread, folder, "billboard_spread");
     EXPECT_TRUE(spread.allFinite());
     const glm::ivec2 at = cardPixel(scene, corner);
-    EXPECT_GT(std::abs(brightness(spread.at(at.x, at.y)) - brightness(gathered.at(at.x, at.y))), 0.05f)
-        << "a card on the first corner";
+    // Around the card's middle (its picture may be clear right at it): the card is there only when spread.
+    int changedAround = 0;
+    for (int y = std::max(at.y - 30, 0); y < std::min(at.y + 31, spread.height); ++y)
+        for (int x = std::max(at.x - 30, 0); x < std::min(at.x + 31, spread.width); ++x)
+            changedAround += std::abs(brightness(spread.at(x, y)) - brightness(gathered.at(x, y))) > 0.05f;
+    EXPECT_GT(changedAround, 100) << "a card on the first corner";
     EXPECT_GT(gathered.pixelsUnlike(spread, 0.02f), 500);
 
     // A lit cell of the blinking grid (the top left one) brightens its numbers.
