@@ -9,13 +9,15 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
+#include <vector>
 
 #include "assets/demo_state.h"
 #include "assets/file_descriptor.h"
+#include "assets/ordered_jobs.h"
 #include "assets/pack_block.h"
 #include "assets/path_join.h"
 #include "assets/regular_file.h"
@@ -23,7 +25,8 @@
 namespace {
 void report(const std::string& line) { std::printf("%s\n", line.c_str()); }
 
-std::string lastError() { return std::strerror(errno); }
+// The text of errno; unlike strerror's, safe on the worker threads that write the files.
+std::string lastError() { return std::generic_category().message(errno); }
 
 std::string temporaryDirectory(std::error_code& error) { return std::filesystem::temp_directory_path(error).string(); }
 
@@ -130,6 +133,43 @@ std::uint64_t totalSize(const PackDirectory& directory) {
     return total;
 }
 
+// Writes a new file in the same folder and renames it over what is at the path (see
+// DataPack::writeFile). Empty when done, else the message; safe on any thread.
+std::string writeNewFile(const std::string& path, std::span<const char> bytes) {
+    // Nothing is removed first: another show reading the old file meanwhile keeps a whole one.
+    std::string partial = path + ".XXXXXX";
+    FileDescriptor file(::mkostemp(partial.data(), O_CLOEXEC));  // O_EXCL: never opens through a symlink
+    if (file.get() < 0) return "Could not create " + path + ": " + lastError();
+    if (writeAll(file.get(), bytes) && file.close() && ::rename(partial.c_str(), path.c_str()) == 0) return {};
+    std::string problem = "Could not write " + path + ": " + lastError();
+    ::unlink(partial.c_str());
+    return problem;
+}
+
+struct FileWrite {
+    std::string path;
+    std::span<const char> bytes;
+};
+
+// All side by side, as the page-cache copies cost the most of unpacking. A path written twice
+// keeps the later bytes, as in a write one after the other. Reports the first failure in list order.
+bool writeFiles(const std::vector<FileWrite>& writes) {
+    std::map<std::string, std::size_t> lastWriteOf;
+    for (std::size_t i = 0; i < writes.size(); ++i) lastWriteOf[writes[i].path] = i;
+    std::vector<bool> superseded(writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) superseded[i] = lastWriteOf[writes[i].path] != i;
+    OrderedJobs<std::string> jobs(writes.size(), [&](std::size_t i) {
+        return superseded[i] ? std::string() : writeNewFile(writes[i].path, writes[i].bytes);
+    });
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (std::string problem = jobs.take(i); !problem.empty()) {
+            report(problem);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isSameFile(const std::string& first, const std::string& second) {
     std::error_code error;
     return std::filesystem::equivalent(first, second, error) && !error;
@@ -158,17 +198,9 @@ bool DataPack::fileExists(const std::string& path) {
 }
 
 bool DataPack::writeFile(const std::string& path, std::span<const char> bytes) {
-    // Nothing is removed first: another show reading the old file meanwhile keeps a whole one.
-    std::string partial = path + ".XXXXXX";
-    FileDescriptor file(::mkostemp(partial.data(), O_CLOEXEC));  // O_EXCL: never opens through a symlink
-    if (file.get() < 0) {
-        report("Could not create " + path + ": " + lastError());
-        return false;
-    }
-    if (writeAll(file.get(), bytes) && file.close() && ::rename(partial.c_str(), path.c_str()) == 0) return true;
-    report("Could not write " + path + ": " + lastError());
-    ::unlink(partial.c_str());
-    return false;
+    const std::string problem = writeNewFile(path, bytes);
+    if (!problem.empty()) report(problem);
+    return problem.empty();
 }
 
 bool DataPack::unpack(const std::string& packFile, bool decompressFirst) {
@@ -180,13 +212,15 @@ bool DataPack::unpack(const std::string& packFile, bool decompressFirst, const P
     const std::string decompressedPath = packPath();
     const std::uint64_t unpackedSize = totalSize(directory);
     FileBytes pack;
+    std::vector<FileWrite> writes;
     if (decompressFirst) {
         if (isSameFile(packFile, decompressedPath)) {
             report("Refusing to unpack " + packFile + ": it is the decompressed pack's own place " + decompressedPath +
                    "; start from another folder");
             return false;
         }
-        if (!decompressPack(packFile, unpackedSize, pack) || !writeFile(decompressedPath, pack.view())) return false;
+        if (!decompressPack(packFile, unpackedSize, pack)) return false;
+        writes.push_back({decompressedPath, pack.view()});
     } else if (!readDecompressedPack(decompressedPath, unpackedSize, pack)) {
         return false;
     }
@@ -196,12 +230,10 @@ bool DataPack::unpack(const std::string& packFile, bool decompressFirst, const P
     }
     for (const PackEntry& entry : directory.files) {
         std::string folder = joinPath({demoTempPath, entry.dir});
-        if (!makeOwnFolder(folder) ||
-            !writeFile(joinPath({folder, entry.name}), pack.view().subspan(entry.offset, entry.size))) {
-            return false;
-        }
+        if (!makeOwnFolder(folder)) return false;
+        writes.push_back({joinPath({folder, entry.name}), pack.view().subspan(entry.offset, entry.size)});
     }
-    return true;
+    return writeFiles(writes);
 }
 
 std::string DataPack::packPath() { return useDataPack ? assetPath(packFileName) : joinPath({".", packFileName}); }

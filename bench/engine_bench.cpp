@@ -1,6 +1,9 @@
 // Start-up to the first show frame at mode=low, stage by stage, and the engine's own work per frame
 // (track reads, music clock, audio analysis, render parameters, audio texture upload) with scenes
-// that draw nothing. Runs in a private folder with the stand-in pack and tracks.
+// that draw nothing. Runs in a private folder with the stand-in pack and tracks. Once per llvmpipe
+// thread count:
+//   LP_NUM_THREADS=8 xvfb-run -a build/bench/engine_bench
+//   LP_NUM_THREADS=2 xvfb-run -a build/bench/engine_bench
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
@@ -43,11 +46,25 @@ void prepareFolder() {
     fs::current_path(folder);
 }
 
-// Once per process: the loading is global state that is made once.
+// Program objects that exist: GL hands their names out from 1 upward.
+int programCount() {
+    int count = 0;
+    for (GLuint name = 1; name < 4096; ++name) count += glIsProgram(name) ? 1 : 0;
+    return count;
+}
+
+// Once per process: the loading is global state that is made once. The stages are runDemo's, in
+// its order; llvmpipe reads LP_NUM_THREADS when the context is made, so a figure for another
+// thread count needs a run of its own.
 void LoadToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         prepareFolder();
         Clock::time_point start = Clock::now();
+        Clock::time_point stage = start;
+        auto lap = [&](const char* name) {
+            state.counters[name] = since(stage);
+            stage = Clock::now();
+        };
         char program[] = "corvanel", windowed[] = "windowed", low[] = "mode=low";
         char* argv[] = {program, windowed, low};
         setStartValues();
@@ -56,37 +73,38 @@ void LoadToFirstFrame(benchmark::State& state) {
             state.SkipWithError("no window");
             return;
         }
-        double window = since(start);
-        Clock::time_point stage = Clock::now();
+        lap("1_window_s");
         if (!unpackDataPack()) {
             state.SkipWithError("no pack");
             return;
         }
-        double unpacking = since(stage);
-        stage = Clock::now();
-        loadLoadingScreenAndScenes();
-        double scenes = since(stage);
-        stage = Clock::now();
-        loadPostProcessingAndTextures();
-        double textures = since(stage);
-        stage = Clock::now();
+        lap("2_unpacking_s");
+        loadLoadingTexture();
+        loadLoadingScreenAndModels();
+        lap("3_models_s");
+        initScenes();
+        lap("4_scenes_s");
+        loadPostProcessing();
+        lap("5_postprocess_shaders_s");
+        loadTexturesAndTargets();
+        lap("6_textures_targets_s");
         if (!openMusicAndSync()) {
             state.SkipWithError("no music or tracks");
             return;
         }
         enterDisplayMode();
         BASS_ChannelPlay(musicStream, false);
+        lap("7_music_sync_s");
         readSyncTracks(musicRow(musicStream));
         updateMusicTime();
         renderFrame();
         SDL_GL_SwapWindow(mainWindow);
         glFinish();
-        double rest = since(stage) + window;
+        lap("8_first_frame_s");
         state.SetIterationTime(since(start));
-        state.counters["unpacking_s"] = unpacking;
-        state.counters["models_scenes_shaders_s"] = scenes;
-        state.counters["postprocess_and_textures_s"] = textures;
-        state.counters["rest_s"] = rest;
+        state.counters["programs"] = programCount();
+        const char* llvmpipeThreads = std::getenv("LP_NUM_THREADS");
+        state.counters["llvmpipe_threads"] = llvmpipeThreads ? std::atoi(llvmpipeThreads) : 0;
         loaded = true;
     }
 }

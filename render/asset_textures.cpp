@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "assets/ordered_jobs.h"
+
 #include "render/texture_loader.h"
 #include "assets/demo_state.h"
 
@@ -91,8 +93,13 @@ const std::array<AssetTextureEntry, 77> assetTextureTable = {{
 void loadAssetTextures(std::vector<GLuint>* textures) {
     TextureLoader loader(usePackedResources);
     std::printf("\n\n##### LOAD TEXTURES: \n");
-    for (const AssetTextureEntry& entry : assetTextureTable) {
-        textures->push_back(
-            loader.loadTexture(entry.path, entry.flipY, entry.clampToEdge, entry.repeat, entry.mipmap));
+    // Decoded side by side; reported and uploaded in table order, so the names and lines are the same.
+    OrderedJobs<PendingTexture> decoded(assetTextureTable.size(), [&loader](std::size_t i) {
+        const AssetTextureEntry& entry = assetTextureTable[i];
+        return loader.decodeTexture(entry.path, entry.flipY, entry.mipmap);
+    });
+    for (std::size_t i = 0; i < assetTextureTable.size(); ++i) {
+        const AssetTextureEntry& entry = assetTextureTable[i];
+        textures->push_back(loader.finishTexture(decoded.take(i), entry.clampToEdge, entry.repeat));
     }
 }

@@ -19,29 +19,75 @@ void printColor(const char* label, const aiColor3D& c) {
 
 }  // namespace
 
+ModelFile::ModelFile() = default;
+ModelFile::ModelFile(ModelFile&&) noexcept = default;
+ModelFile& ModelFile::operator=(ModelFile&&) noexcept = default;
+ModelFile::~ModelFile() = default;
+
+ModelFile readModelFile(const std::string& path, bool calcTangents) {
+    ModelFile file;
+    file.path = path;
+    file.importer = std::make_unique<Assimp::Importer>();
+    file.scene = file.importer->ReadFile(path, modelImportFlags(calcTangents));
+    return file;
+}
+
+void decodeModelImages(ModelFile& file) {
+    if (!file.scene) return;
+    // Every texture type and every sibling suffix that a standard or physically based set may
+    // look for: a superset of what the model loads.
+    const char* const siblingSuffixes[] = {"_n", "_ao", "_normal", "_metallic", "_roughness", "_height"};
+    const std::string directory = Model::directoryOf(file.path);
+    std::set<std::string> names;
+    for (unsigned m = 0; m < file.scene->mNumMaterials; ++m) {
+        const aiMaterial* material = file.scene->mMaterials[m];
+        for (int type = aiTextureType_NONE; type <= AI_TEXTURE_TYPE_MAX; ++type) {
+            for (unsigned i = 0; i < aiGetMaterialTextureCount(material, aiTextureType(type)); ++i) {
+                aiString pathInFile;
+                if (aiGetMaterialTexture(material, aiTextureType(type), i, &pathInFile) != AI_SUCCESS) continue;
+                const std::string named = Model::textureFileName(pathInFile.C_Str());
+                if (named.empty()) continue;
+                names.insert(named);
+                for (const char* suffix : siblingSuffixes) names.insert(Model::siblingTexturePath(named, suffix));
+            }
+        }
+    }
+    for (const std::string& name : names) {
+        const std::string imagePath = directory + "/" + name;
+        if (Model::fileExists(imagePath)) file.images.emplace(name, decodeModelTexture(imagePath));
+    }
+}
+
 Model::Model(const std::string& path, std::string name, bool calcTangents, bool bakeNodeTransform,
              bool pbrTextures)
-    : name(std::move(name)) {
-    std::cout << "\n" << path << "\n";
-    load(path, calcTangents, bakeNodeTransform, pbrTextures);
+    : Model(readModelFile(path, calcTangents), std::move(name), bakeNodeTransform, pbrTextures) {}
+
+Model::Model(ModelFile file, std::string name, bool bakeNodeTransform, bool pbrTextures) : name(std::move(name)) {
+    std::cout << "\n" << file.path << "\n";
+    load(std::move(file), bakeNodeTransform, pbrTextures);
 }
 
 void Model::load(const std::string& path, bool calcTangents, bool bakeNodeTransform, bool pbrTextures) {
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(path, modelImportFlags(calcTangents));
+    load(readModelFile(path, calcTangents), bakeNodeTransform, pbrTextures);
+}
+
+void Model::load(ModelFile file, bool bakeNodeTransform, bool pbrTextures) {
+    const aiScene* scene = file.scene;
     // The importer's messages quote the file.
     if (!scene) {
-        std::cout << "---IMPORT ERROR:" << printable(importer.GetErrorString()) << "\n";
+        std::cout << "---IMPORT ERROR:" << printable(file.importer->GetErrorString()) << "\n";
         return;
     }
     cameras = readCameras(*scene, verbose);
     if (verbose && scene->HasLights()) printLights(scene);
     if ((scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
-        std::cout << "ERROR::ASSIMP:: " << printable(importer.GetErrorString()) << std::endl;
+        std::cout << "ERROR::ASSIMP:: " << printable(file.importer->GetErrorString()) << std::endl;
         return;
     }
-    directory = directoryOf(path);
+    directory = directoryOf(file.path);
+    decodedImages = &file.images;
     processNode(scene->mRootNode, scene, aiMatrix4x4(), bakeNodeTransform, pbrTextures);
+    decodedImages = nullptr;
 }
 
 void Model::printLights(const aiScene* scene) {
@@ -176,7 +222,13 @@ void Model::addSiblingTexture(std::vector<Texture>& textures, const std::string&
 }
 
 GLuint Model::textureFromFile(const std::string& path, const std::string& directory) {
-    // Model images are decoded with the flip on, as everything loaded during the loading screen.
+    if (decodedImages) {
+        if (auto decoded = decodedImages->find(path); decoded != decodedImages->end()) {
+            PendingTexture pending = std::move(decoded->second);
+            decodedImages->erase(decoded);
+            return finishModelTexture(std::move(pending));
+        }
+    }
     return loadModelTexture(directory + "/" + path);
 }
 

@@ -4,23 +4,51 @@
 #include <assimp/material.h>
 #include <assimp/matrix4x4.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "render/mesh.h"
 #include "render/model_camera.h"
+#include "render/texture_loader.h"
 
+namespace Assimp {
+class Importer;
+}
 struct aiMesh;
 struct aiNode;
 struct aiScene;
+
+// A model file read without GL, on any thread: the importer holding the scene it read (null when
+// the file did not import) and, when asked for, every image the model may load, decoded ahead.
+struct ModelFile {
+    ModelFile();
+    ModelFile(ModelFile&&) noexcept;
+    ModelFile& operator=(ModelFile&&) noexcept;
+    ~ModelFile();
+
+    std::string path;
+    std::unique_ptr<Assimp::Importer> importer;
+    const aiScene* scene = nullptr;
+    std::map<std::string, PendingTexture> images;  // by file name in the model's folder
+};
+
+ModelFile readModelFile(const std::string& path, bool calcTangents);
+// Decodes every image file of the model's folder that its materials name, and the siblings the
+// texture sets look for beside them. What is not decoded ahead is decoded when the model loads it.
+void decodeModelImages(ModelFile& file);
 
 class Model {
 public:
     // Imports at once; a file that does not import leaves a model without meshes.
     Model(const std::string& path, std::string name, bool calcTangents, bool bakeNodeTransform, bool pbrTextures);
+    // From a file read ahead: the meshes and textures are made on the calling (GL) thread.
+    Model(ModelFile file, std::string name, bool bakeNodeTransform, bool pbrTextures);
 
     void load(const std::string& path, bool calcTangents, bool bakeNodeTransform, bool pbrTextures);
+    void load(ModelFile file, bool bakeNodeTransform, bool pbrTextures);
     void processNode(const aiNode* node, const aiScene* scene, aiMatrix4x4 parent, bool bake, bool pbr);
     Mesh processMesh(const aiMesh* mesh, const aiScene* scene, const aiMatrix4x4& accumulated,
                      const aiMatrix4x4& nodeTransform, bool bake, bool pbr);
@@ -66,4 +94,6 @@ private:
     void printLights(const aiScene* scene);
 
     std::set<std::string> reportedMissingMeshes;
+    // The images of the file being loaded that were decoded ahead; null outside a load.
+    std::map<std::string, PendingTexture>* decodedImages = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "assets/data_pack.h"
+#include "assets/ordered_jobs.h"
 #include "assets/demo_state.h"
 
 std::map<std::string, Model*> modelRegistry;
@@ -50,10 +51,17 @@ std::string fullPathOf(const ModelRow& row) {
 int modelCount() { return static_cast<int>(modelTable.size()); }
 
 bool loadModels(ProgressCallback progress) {
-    for (const ModelRow& row : modelTable) {
-        const std::string path = resolveAssetPath(fullPathOf(row), row.file, row.folder);
-        if (!registerModel(row.key, new Model(path, row.name, row.calcTangents, row.bakeNodeTransform, false),
-                           progress)) {
+    // Files read and images decoded side by side; the models are made and registered in table
+    // order, so their messages, texture names and loading steps come as one after the other.
+    OrderedJobs<ModelFile> files(modelTable.size(), [](std::size_t i) {
+        const ModelRow& row = modelTable[i];
+        ModelFile file = readModelFile(resolveAssetPath(fullPathOf(row), row.file, row.folder), row.calcTangents);
+        decodeModelImages(file);
+        return file;
+    });
+    for (std::size_t i = 0; i < modelTable.size(); ++i) {
+        const ModelRow& row = modelTable[i];
+        if (!registerModel(row.key, new Model(files.take(i), row.name, row.bakeNodeTransform, false), progress)) {
             return false;
         }
     }

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "render/embedded_shader_key.h"
 #include "render/embedded_shader_table.h"
@@ -11,16 +13,48 @@
 #include "assets/demo_state.h"
 
 namespace {
-GLuint compileStage(Shader& shader, GLenum stageType, const std::string& code, const char* typeName,
-                    const std::string& path) {
+GLuint compileStage(GLenum stageType, const std::string& code) {
     GLuint stage = glCreateShader(stageType);
     const char* text = code.c_str();
     glShaderSource(stage, 1, &text, nullptr);
     glCompileShader(stage);
-    shader.checkBuildStatus(stage, typeName, path);
     return stage;
 }
+
+// A program whose build has been started and whose results nobody has looked at yet.
+struct PendingBuild {
+    GLuint program;
+    struct Stage {
+        GLuint object;
+        const char* type;
+        std::string file;
+    };
+    std::vector<Stage> stages;
+};
+
+// In the order the programs were made.
+std::vector<PendingBuild> pendingBuilds;
+
+void finish(const PendingBuild& build) {
+    for (const PendingBuild::Stage& stage : build.stages) Shader::checkBuildStatus(stage.object, stage.type, stage.file);
+    Shader::checkBuildStatus(build.program, "PROGRAM", "program");
+    for (const PendingBuild::Stage& stage : build.stages) glDeleteShader(stage.object);
+}
+
+// The program's results and those of every program made before it.
+void finishBuildsThrough(GLuint program) {
+    auto last = std::find_if(pendingBuilds.begin(), pendingBuilds.end(),
+                             [program](const PendingBuild& build) { return build.program == program; });
+    if (last == pendingBuilds.end()) return;
+    std::vector<PendingBuild> due(pendingBuilds.begin(), last + 1);
+    pendingBuilds.erase(pendingBuilds.begin(), last + 1);
+    for (const PendingBuild& build : due) finish(build);
+}
 }  // namespace
+
+void finishShaderBuilds() {
+    if (!pendingBuilds.empty()) finishBuildsThrough(pendingBuilds.back().program);
+}
 
 Shader::Shader(std::string vertexPath, std::string fragmentPath, std::string geometryPath, bool) {
     flag = false;
@@ -41,30 +75,27 @@ Shader::Shader(std::string vertexPath, std::string fragmentPath, std::string geo
         if (!geometryPath.empty()) geometry_code = reader.readTextFile(geometryPath);
     }
 
-    GLuint vertex = compileStage(*this, GL_VERTEX_SHADER, vertex_code, "VERTEX", vertexPath);
-    GLuint fragment = compileStage(*this, GL_FRAGMENT_SHADER, fragment_code, "FRAGMENT", fragmentPath);
+    PendingBuild build{glCreateProgram(), {}};
+    program = build.program;
+    build.stages.push_back({compileStage(GL_VERTEX_SHADER, vertex_code), "VERTEX", vertexPath});
+    build.stages.push_back({compileStage(GL_FRAGMENT_SHADER, fragment_code), "FRAGMENT", fragmentPath});
     // An empty geometry text drops the stage without a report.
-    GLuint geometry = geometry_code.empty()
-                          ? 0
-                          : compileStage(*this, GL_GEOMETRY_SHADER, geometry_code, "GEOMETRY", geometryPath);
-
-    program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    if (geometry) glAttachShader(program, geometry);
+    if (!geometry_code.empty()) {
+        build.stages.push_back({compileStage(GL_GEOMETRY_SHADER, geometry_code), "GEOMETRY", geometryPath});
+    }
+    for (const PendingBuild::Stage& stage : build.stages) glAttachShader(program, stage.object);
     glLinkProgram(program);
-    checkBuildStatus(program, "PROGRAM", "program");
-    GLint linkStatus = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linkStatus);
-    linked = linkStatus != 0;
-
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    if (geometry) glDeleteShader(geometry);
+    pendingBuilds.push_back(std::move(build));
 }
 
 void Shader::use() {
-    if (linked) {
+    if (!linked) {
+        finishBuildsThrough(program);
+        GLint linkStatus = 0;
+        if (program != 0) glGetProgramiv(program, GL_LINK_STATUS, &linkStatus);
+        linked = linkStatus != 0;
+    }
+    if (*linked) {
         glUseProgram(program);
         return;
     }
@@ -74,6 +105,15 @@ void Shader::use() {
         unlinkedUseReported = true;
     }
     glUseProgram(0);
+}
+
+GLint Shader::location(const std::string& name) {
+    if (locationsProgram != program) {
+        locations.clear();
+        locationsProgram = program;
+    }
+    if (auto found = locations.find(name); found != locations.end()) return found->second;
+    return locations.emplace(name, glGetUniformLocation(program, name.c_str())).first->second;
 }
 
 void Shader::setBool(const std::string& name, bool value) { glUniform1i(location(name), value ? 1 : 0); }

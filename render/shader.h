@@ -4,15 +4,23 @@
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 class DemoHelper;
+
+// Programs are compiled and linked without waiting (GL_KHR_parallel_shader_compile lets a driver
+// build them on threads of its own); the build results are collected later, in the order the
+// programs were made: every result here, each failure reported as the constructor would have.
+void finishShaderBuilds();
 
 class Shader {
 public:
     Shader() = default;
     // An empty geometryPath means no geometry stage; the last argument is accepted and ignored.
-    // Build failures are reported on standard error and never stop the caller.
+    // Build failures are reported on standard error, when the results are collected (at the
+    // latest when the program is first used), and never stop the caller.
     Shader(std::string vertexPath, std::string fragmentPath, std::string geometryPath, bool);
 
     // Makes the program current. A program that did not link is reported (once) and not used:
@@ -36,15 +44,20 @@ public:
 
     // Writes the driver's log of a failed compile (type "VERTEX", "FRAGMENT", "GEOMETRY") or a
     // failed link (type "PROGRAM") to standard error.
-    void checkBuildStatus(GLuint object, std::string type, std::string file);
+    static void checkBuildStatus(GLuint object, std::string type, std::string file);
 
     GLuint program = 0;
     DemoHelper* demoHelper = nullptr;
     bool flag = false;
 
 private:
-    GLint location(const std::string& name) const { return glGetUniformLocation(program, name.c_str()); }
+    // Looked up once per name: a linked program's locations never change. A reload makes new
+    // Shader objects; a program swapped in by hand starts the cache afresh.
+    GLint location(const std::string& name);
 
-    bool linked = false;
+    std::unordered_map<std::string, GLint> locations;
+    GLuint locationsProgram = 0;
+
+    std::optional<bool> linked;  // not known while the build is pending
     bool unlinkedUseReported = false;
 };

@@ -3,9 +3,13 @@
 #include <stb_image.h>
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
+#include "assets/ordered_jobs.h"
 #include "assets/pack_directory.h"
 #include "assets/printable_text.h"
+#include "render/mipmap_levels.h"
 #include "assets/demo_state.h"
 
 namespace {
@@ -33,9 +37,19 @@ int wantedChannels(DecodeChannels channels, int fileChannels) {
     return fileChannels;
 }
 
-// Decodes the one image that starts at the file's current position, under the decoder's
-// current flip setting.
-DecodedImage decodeImage(std::FILE* file, DecodeChannels channels) {
+// The decoder's flip is process-wide, and the GL thread's decodes (the skybox's too) rely on it.
+// A worker thread sets its own thread's flip instead, so it never changes it under them.
+void setDecoderFlip(bool flipY) {
+    if (onWorkerThread()) {
+        stbi_set_flip_vertically_on_load_thread(flipY);
+    } else {
+        stbi_set_flip_vertically_on_load(flipY);
+    }
+}
+
+// Decodes the one image that starts at the file's current position.
+DecodedImage decodeImage(std::FILE* file, DecodeChannels channels, bool flipY) {
+    setDecoderFlip(flipY);
     DecodedImage image;
     int width = 0, height = 0, fileChannels = 0;
     if (!stbi_info_from_file(file, &width, &height, &fileChannels)) return image;
@@ -49,33 +63,66 @@ DecodedImage decodeImage(std::FILE* file, DecodeChannels channels) {
     return image;
 }
 
+// Failures are added to the report.
 DecodedImage decodePackedImage(const std::string& packPath, const std::string& resname, long offset,
-                               bool flipY, DecodeChannels channels) {
-    stbi_set_flip_vertically_on_load(flipY);
+                               bool flipY, DecodeChannels channels, std::string& report) {
     File pack(std::fopen(packPath.c_str(), "rb"));
     if (!pack) {
-        std::printf("could not open resource %s\n", resname.c_str());
+        report += "could not open resource " + resname + "\n";
         return {};
     }
     DecodedImage image;
-    if (std::fseek(pack.get(), offset, SEEK_SET) == 0) image = decodeImage(pack.get(), channels);
+    if (std::fseek(pack.get(), offset, SEEK_SET) == 0) image = decodeImage(pack.get(), channels, flipY);
     if (!image) {
         const char* reason = stbi_failure_reason();
-        std::printf("could not decode resource %s at offset %ld: %s\n", resname.c_str(), offset,
-                    reason ? reason : "no image there");
+        report += "could not decode resource " + resname + " at offset " + std::to_string(offset) + ": " +
+                  (reason ? reason : "no image there") + "\n";
     }
     return image;
 }
 
-DecodedImage decodeImageFile(const std::string& path, DecodeChannels channels) {
+DecodedImage decodeImageFile(const std::string& path, DecodeChannels channels, bool flipY, std::string& report) {
     File file(std::fopen(path.c_str(), "rb"));
     DecodedImage image;
-    if (file) image = decodeImage(file.get(), channels);
-    if (!image) std::printf("could not decode image %s\n", path.c_str());
+    if (file) image = decodeImage(file.get(), channels, flipY);
+    if (!image) report += "could not decode image " + path + "\n";
     return image;
 }
 
-GLuint createTexture(const DecodedImage& image, bool clampToEdge, bool repeat, bool mipmap) {
+PendingTexture pendingWithFlip(bool flipY) {
+    PendingTexture pending;
+    pending.flipY = flipY;
+    return pending;
+}
+
+// Prints the report and sets the process-wide flip as a decode on the GL thread would have left it.
+void printReport(const PendingTexture& pending) {
+    std::fputs(pending.report.c_str(), stdout);
+    stbi_set_flip_vertically_on_load(pending.flipY);
+}
+
+// The levels glGenerateMipmap would make, made here so the GL thread only uploads them.
+void addMipmaps(PendingTexture& pending) {
+    const DecodedImage& image = pending.image;
+    if (image) pending.mipmaps = mipmapLevels(image.data.get(), image.width, image.height, image.nrChannels);
+}
+
+PendingTexture decodePackedTexture(const std::string& packPath, const std::string& resname, bool flipY, bool mipmap) {
+    PendingTexture pending = pendingWithFlip(flipY);
+    int offset = findResourceOffset(resname);
+    if (offset < 0) {
+        pending.report = "### Resource " + resname + " not found\n";
+        return pending;
+    }
+    pending.report = "## Loading resource: " + resname + ",offset: " + std::to_string(offset) + "\n";
+    pending.image = decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::ForUpload, pending.report);
+    if (mipmap) addMipmaps(pending);
+    return pending;
+}
+
+// The pending texture's mipmaps, when it has them, follow the filters.
+GLuint createTexture(const PendingTexture& pending, bool clampToEdge, bool repeat) {
+    const DecodedImage& image = pending.image;
     if (!image) return 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -92,7 +139,11 @@ GLuint createTexture(const DecodedImage& image, bool clampToEdge, bool repeat, b
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (mipmap) glGenerateMipmap(GL_TEXTURE_2D);
+    for (std::size_t level = 0; level < pending.mipmaps.size(); ++level) {
+        const ImageLevel& mipmap = pending.mipmaps[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), format, mipmap.width, mipmap.height, 0, format,
+                     GL_UNSIGNED_BYTE, mipmap.texels.data());
+    }
     return texture;
 }
 
@@ -115,36 +166,52 @@ int findResourceOffset(std::string name) {
 
 GLuint loadPackedTexture(const std::string& packPath, const std::string& resname, long offset, bool flipY,
                          bool clampToEdge, bool repeat, bool mipmap) {
-    DecodedImage image = decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::ForUpload);
-    return createTexture(image, clampToEdge, repeat, mipmap);
+    PendingTexture pending = pendingWithFlip(flipY);
+    pending.image = decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::ForUpload, pending.report);
+    if (mipmap) addMipmaps(pending);
+    printReport(pending);
+    return createTexture(pending, clampToEdge, repeat);
 }
 
-GLuint loadModelTexture(const std::string& path) {
-    std::printf("%s\n", printable(path).c_str());  // the file name comes from the model file
-    stbi_set_flip_vertically_on_load(true);
-    const GLuint texture = createTexture(decodeImageFile(path, DecodeChannels::RedOrColour), false, true, true);
+GLuint loadModelTexture(const std::string& path) { return finishModelTexture(decodeModelTexture(path)); }
+
+// Model images are decoded with the flip on, as everything loaded during the loading screen.
+PendingTexture decodeModelTexture(const std::string& path) {
+    PendingTexture pending = pendingWithFlip(true);
+    pending.report = printable(path) + "\n";  // the name comes from the model file
+    pending.image = decodeImageFile(path, DecodeChannels::RedOrColour, true, pending.report);
+    addMipmaps(pending);
+    return pending;
+}
+
+GLuint finishModelTexture(PendingTexture pending) {
+    printReport(pending);
+    const GLuint texture = createTexture(pending, false, true);
     if (texture != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     return texture;
 }
 
 GLuint TextureLoader::loadTexture(std::string path, bool flipY, bool clampToEdge, bool repeat, bool mipmap) {
-    if (usePack) {
-        return loadTextureFromPack(decompressedPackPath, fileNameOf(path), flipY, clampToEdge, repeat, mipmap);
-    }
-    std::printf("%s\n", path.c_str());
-    stbi_set_flip_vertically_on_load(flipY);
-    return createTexture(decodeImageFile(path, DecodeChannels::ForUpload), clampToEdge, repeat, mipmap);
+    return finishTexture(decodeTexture(std::move(path), flipY, mipmap), clampToEdge, repeat);
+}
+
+PendingTexture TextureLoader::decodeTexture(std::string path, bool flipY, bool mipmap) {
+    if (usePack) return decodePackedTexture(decompressedPackPath, fileNameOf(path), flipY, mipmap);
+    PendingTexture pending = pendingWithFlip(flipY);
+    pending.report = path + "\n";
+    pending.image = decodeImageFile(path, DecodeChannels::ForUpload, flipY, pending.report);
+    if (mipmap) addMipmaps(pending);
+    return pending;
+}
+
+GLuint TextureLoader::finishTexture(PendingTexture pending, bool clampToEdge, bool repeat) {
+    printReport(pending);
+    return createTexture(pending, clampToEdge, repeat);
 }
 
 GLuint TextureLoader::loadTextureFromPack(std::string packPath, std::string resname, bool flipY,
                                           bool clampToEdge, bool repeat, bool mipmap) {
-    int offset = findResourceOffset(resname);
-    if (offset < 0) {
-        std::printf("### Resource %s not found\n", resname.c_str());
-        return 0;
-    }
-    std::printf("## Loading resource: %s,offset: %d\n", resname.c_str(), offset);
-    return loadPackedTexture(packPath, resname, offset, flipY, clampToEdge, repeat, mipmap);
+    return finishTexture(decodePackedTexture(packPath, resname, flipY, mipmap), clampToEdge, repeat);
 }
 
 DecodedImage TextureLoader::loadImageFromPack(std::string packPath, std::string resname, bool flipY) {
@@ -153,13 +220,18 @@ DecodedImage TextureLoader::loadImageFromPack(std::string packPath, std::string 
         std::printf("resource %s not found\n", resname.c_str());
         return {};
     }
-    std::printf("loading resource: %soffset: %d\n", resname.c_str(), offset);
-    return decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::AsStored);
+    PendingTexture pending = pendingWithFlip(flipY);
+    pending.report = "loading resource: " + resname + "offset: " + std::to_string(offset) + "\n";
+    pending.image = decodePackedImage(packPath, resname, offset, flipY, DecodeChannels::AsStored, pending.report);
+    printReport(pending);
+    return std::move(pending.image);
 }
 
 std::vector<unsigned char> TextureLoader::loadImageBytes(std::string path, int* width, int* height) {
-    stbi_set_flip_vertically_on_load(false);
-    DecodedImage image = decodeImageFile(path, DecodeChannels::Rgba);
+    PendingTexture pending;
+    pending.image = decodeImageFile(path, DecodeChannels::Rgba, false, pending.report);
+    printReport(pending);
+    const DecodedImage& image = pending.image;
     *width = image.width;
     *height = image.height;
     if (!image) return {};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "render/mipmap_levels.h"
+
 // Offset of the packed texture whose file name equals name exactly, or -1.
 int findResourceOffset(std::string name);
 
@@ -23,6 +25,16 @@ struct DecodedImage {
     explicit operator bool() const { return data != nullptr; }
 };
 
+// An image decoded off the GL thread, with the lines its loading prints: the GL thread prints
+// them and uploads the image (finishTexture, finishModelTexture), in loading order. A mipmapped
+// one brings its levels 1 and on, made as glGenerateMipmap makes them.
+struct PendingTexture {
+    std::string report;
+    DecodedImage image;
+    std::vector<ImageLevel> mipmaps;
+    bool flipY = false;
+};
+
 // Decodes the image at offset in the pack file into a new 2D texture with the load flags
 // (see TextureLoader::loadTexture). 0 when the pack does not open or the image does not decode;
 // both are reported on standard output.
@@ -33,6 +45,9 @@ GLuint loadPackedTexture(const std::string& packPath, const std::string& resname
 // uploads as red (GL_RED), grey with alpha widened to RGBA, the rest as stored; repeating,
 // mipmapped, minified with GL_LINEAR_MIPMAP_LINEAR. 0 when it does not decode.
 GLuint loadModelTexture(const std::string& path);
+// Its two halves: the decoding, on any thread, and the report and upload on the GL thread.
+PendingTexture decodeModelTexture(const std::string& path);
+GLuint finishModelTexture(PendingTexture pending);
 
 class TextureLoader {
 public:
@@ -43,6 +58,9 @@ public:
     // wins over clampToEdge, neither keeps GL's default; filters GL_LINEAR, also with mipmaps.
     // 0 when the image is not found, does not open or does not decode.
     GLuint loadTexture(std::string path, bool flipY, bool clampToEdge, bool repeat, bool mipmap);
+    // Its two halves: the decoding, on any thread, and the report and upload on the GL thread.
+    PendingTexture decodeTexture(std::string path, bool flipY, bool mipmap);
+    GLuint finishTexture(PendingTexture pending, bool clampToEdge, bool repeat);
     GLuint loadTextureFromPack(std::string packPath, std::string resname, bool flipY, bool clampToEdge,
                                bool repeat, bool mipmap);
     // The packed image with the file's own channel count; empty when it cannot be had.

@@ -9,6 +9,7 @@
 #include "render/asset_textures.h"
 #include "render/model_registry.h"
 #include "render/postprocess/post_processing.h"
+#include "render/shader.h"
 #include "render/shader_files.h"
 #include "render/texture_loader.h"
 #include "render/texture_units.h"
@@ -88,22 +89,33 @@ bool unpackDataPack() {
     return true;
 }
 
-bool loadLoadingScreenAndScenes() {
+void loadLoadingTexture() {
     TextureLoader loader(usePackedResources);
     loadingTexture = loader.loadTexture("./textures/vhs_loading.png", true, false, false, true);
+}
+
+bool loadLoadingScreenAndScenes() {
+    loadLoadingTexture();
     return loadScenes();
 }
 
-bool loadPostProcessingAndTextures() {
+bool loadPostProcessingAndTextures() { return loadPostProcessing() && loadTexturesAndTargets(); }
+
+bool loadPostProcessing() {
     SDL_ShowCursor(SDL_DISABLE);
     if (!loadingProgressStep()) return false;
     initPostProcessing();
     loadPostProcessShaders();
-    if (!loadingProgressStep()) return false;
+    return loadingProgressStep();
+}
+
+bool loadTexturesAndTargets() {
     loadAssetTextures(&assetTextures);
     if (!loadingProgressStep()) return false;
     createRenderTargets(RenderParams.renderWidth, RenderParams.renderHeight);
     reportTexturesBeyondUnitLimit(texturesOnOwnUnits());
+    // Last of the loading, so the driver builds the programs while the textures load.
+    finishShaderBuilds();
     return true;
 }
 

@@ -11,8 +11,12 @@ bool unpackDataPack();
 // The loading-screen picture, then the models and scenes (their loading steps on screen).
 // False when a quit request stopped the loading between two steps; so for the next one too.
 bool loadLoadingScreenAndScenes();
+void loadLoadingTexture();
 // Post-processing shaders, asset textures and render targets, with their loading steps.
 bool loadPostProcessingAndTextures();
+// Its two halves: the post-processing quad and shaders, then the textures and render targets.
+bool loadPostProcessing();
+bool loadTexturesAndTargets();
 // The music at 0 s and the sync tracks.
 bool openMusicAndSync();
 // Desktop full screen unless windowed, and the display and shader report.

@@ -61,11 +61,17 @@ bool addScene(BaseDemoScreen* scene) {
     return true;
 }
 
-bool loadScenes() {
+bool loadScenes() { return loadLoadingScreenAndModels() && initScenes(); }
+
+bool loadLoadingScreenAndModels() {
     loadingQuad.initFullscreen();
     loadingShader = new Shader("./shaders/loader_vtx.glsl", "./shaders/corvanel_loading.fs", "", true);
     if (!loadModels(loadingProgressStep)) return false;
     CreateFrameBuffer(RenderParams.renderWidth, RenderParams.renderHeight);
+    return true;
+}
+
+bool initScenes() {
     for (const SceneSetUp& setUp : sceneSetUps) {
         setUp.init();
         if (!addScene(setUp.scene)) return false;

@@ -14,3 +14,6 @@ bool addScene(BaseDemoScreen* scene);
 // Loading-screen shader and quad, the shared models, the scene framebuffers, then every scene
 // initialised and added in part order. False when a quit request stopped it between two steps.
 bool loadScenes();
+// The two halves of loadScenes: up to the scene framebuffers, then the scenes.
+bool loadLoadingScreenAndModels();
+bool initScenes();

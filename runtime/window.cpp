@@ -70,6 +70,8 @@ bool initWindow() {
         return false;
     }
     if (!openGl45Available()) return false;
+    // Programs are built while loading goes on: the driver may use as many threads as it has.
+    if (GLEW_KHR_parallel_shader_compile) glMaxShaderCompilerThreadsKHR(0xFFFFFFFFu);
     if (SDL_GL_SetSwapInterval(1) < 0)
         std::cerr << "Warning: Unable to set VSync! SDL Error:\n" << SDL_GetError() << "\n";
     return true;

@@ -2,12 +2,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <array>
-
 #include "render/postprocess/post_pass.h"
 #include "render/postprocess/post_processing.h"
 #include "render/render_params.h"
 #include "render/shader.h"
+#include "scenes/base/instanced_quad.h"
 #include "scenes/base/ray_march_pass.h"
 #include "scenes/base/scene_chain.h"
 
@@ -16,36 +15,6 @@ const std::vector<int> texturesToBind{63};
 constexpr int endImage = 63;
 const char* const endImageFile = "./textures/qmend2.png";
 constexpr glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
-
-// Position x, y, z and texture coordinate u, v of the dot's four corners.
-constexpr std::array<float, 20> quadVertices{
-    0.5f, 0.5f, 0.0f, 1.0f, 1.0f,    //
-    0.5f, -0.5f, 0.0f, 1.0f, 0.0f,   //
-    -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,  //
-    -0.5f, 0.5f, 0.0f, 0.0f, 1.0f,   //
-};
-constexpr std::array<GLuint, 6> indices{0, 1, 3, 1, 2, 3};
-
-template <class T>
-GLuint staticArrayBuffer(const std::vector<T>& values) {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    return buffer;
-}
-
-// One value per instance from the buffer, tightly packed floats.
-void instanceAttribute(GLuint attribute, GLuint buffer, GLint components) {
-    glEnableVertexAttribArray(attribute);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glVertexAttribPointer(attribute, components, GL_FLOAT, GL_FALSE, components * static_cast<GLsizei>(sizeof(float)),
-                          nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glVertexAttribDivisor(attribute, 1);
-}
-
 }  // namespace
 
 CorvanelC64Scene c64Scene;
@@ -83,30 +52,13 @@ void CorvanelC64Scene::loadPoints() {
 }
 
 void CorvanelC64Scene::buildParticleQuad() {
-    offsetVbo = staticArrayBuffer(instanceOffsets);
-    angleVbo = staticArrayBuffer(instanceAngles);
-    indexVbo = staticArrayBuffer(instanceIndices);
-
-    glGenVertexArrays(1, &particleVao);
-    glGenBuffers(1, &quadVbo);
-    glBindVertexArray(particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quadVertices), quadVertices.data(), GL_STATIC_DRAW);
-    constexpr GLsizei stride = 5 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    instanceAttribute(2, offsetVbo, 3);
-    instanceAttribute(3, angleVbo, 1);
-    instanceAttribute(4, indexVbo, 1);
-
-    // Bound while the vertex array is, so the array keeps it.
-    glGenBuffers(1, &quadEbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices.data(), GL_STATIC_DRAW);
-    // Unbound, so that a later element-buffer bind elsewhere cannot rewire it.
-    glBindVertexArray(0);
+    const InstancedQuad quad = buildInstancedQuad(instanceOffsets, instanceAngles, instanceIndices);
+    particleVao = quad.vao;
+    quadVbo = quad.quadBuffer;
+    offsetVbo = quad.positionBuffer;
+    angleVbo = quad.angleBuffer;
+    indexVbo = quad.numberBuffer;
+    quadEbo = quad.elementBuffer;
 }
 
 void CorvanelC64Scene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures,
@@ -139,21 +91,9 @@ void CorvanelC64Scene::drawDots(const std::vector<GLuint>& assetTextures) {
     const float aspect = static_cast<float>(RenderParams.renderWidth) / static_cast<float>(RenderParams.renderHeight);
     const glm::mat4 projectionMatrix = glm::perspective(glm::radians(45.0f), aspect, 0.1f, 100.0f);
     const glm::mat4 model(1.0f);
-    const glm::mat4 modelViewMatrix = trackCamera().view * model;
-
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    particleShader->use();
-    particleShader->setCommonUniforms();
-    setSampler(particleShader, "particleTexture", assetTextures[endImage]);
-    particleShader->setMat4("modelViewMatrix", modelViewMatrix);
-    particleShader->setMat4("projectionMatrix", projectionMatrix);
-    particleShader->setVec2("textureResolution", static_cast<float>(imageWidth), static_cast<float>(imageHeight));
-    glBindVertexArray(particleVao);
-    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instanceOffsets.size()));
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
+    drawInstancedQuads({particleShader, particleVao, instanceOffsets.size(), assetTextures[endImage],
+                        trackCamera().view * model, projectionMatrix,
+                        glm::vec2(static_cast<float>(imageWidth), static_cast<float>(imageHeight))});
 }
 
 void CorvanelC64Scene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }

@@ -42,7 +42,7 @@ void CorvanelFiller2Scene::render(std::vector<GLuint> fbos, std::vector<GLuint> 
     rayMarchShader->setInt("testbild_text", static_cast<int>(assetTextures[testPicture]));
     rayMarchShader->setInt("mtv_overlay", static_cast<int>(assetTextures[channelLogo]));
     drawRayMarchQuad(screenQuad);
-    depthOfFieldCopy(dofCopyShader, screenQuad, fbos[bufferIterator]);
+    depthOfFieldCopy(dofCopyShader, screenQuad, fbos[bufferIterator], fbos, rtTextures);
 
     applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fisheye, fbos, rtTextures);
     channelLogoWhenShown(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);

@@ -38,7 +38,7 @@ void CorvanelMetaballOnTvScene::render(std::vector<GLuint> fbos, std::vector<GLu
     sendTvRoomUniforms(rayMarchShader, *this, assetTextures);
     rayMarchShader->setFloat("u_emissive_level", RenderParams.pl4_intensity);
     drawRayMarchQuad(screenQuad);
-    depthOfFieldCopy(dofCopyShader, screenQuad, fbos[bufferIterator]);
+    depthOfFieldCopy(dofCopyShader, screenQuad, fbos[bufferIterator], fbos, rtTextures);
 
     applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Fisheye, fbos, rtTextures);
     channelLogoWhenShown(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures);

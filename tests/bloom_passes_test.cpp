@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/packing.hpp>
+
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "render/postprocess/bloom_passes.h"
 #include "render/postprocess/post_process_shaders.h"
 #include "render/postprocess/post_processing.h"
 #include "tests/support/post_processing_fixture.h"
+#include "tests/support/rgba_picture.h"
 
 namespace {
 
@@ -135,6 +140,94 @@ TEST(BloomLevelsGl, EachLevelDrawsAtItsOwnSizeAndResolution) {
         }
     }
     EXPECT_TRUE(pictureNear(post.target(4), uniformPicture({900, 506, 0, 1})));
+}
+
+namespace {
+
+// As the render targets store it: llvmpipe rounds to a half float toward zero.
+glm::vec4 toHalf(glm::vec4 v) {
+    for (int c = 0; c < 4; ++c) {
+        glm::uint16 half = glm::packHalf1x16(v[c]);
+        if (std::abs(glm::unpackHalf1x16(half)) > std::abs(v[c])) --half;
+        v[c] = glm::unpackHalf1x16(half);
+    }
+    return v;
+}
+
+// One pass of the level blur as the program computes it, into a target of width x height.
+RgbaPicture levelBlurPass(const RgbaPicture& source, int width, int height, glm::vec2 direction, float size) {
+    RgbaPicture out(width, height);
+    const glm::vec2 resolution(width, height);
+    const glm::vec2 step = direction / resolution * size;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const glm::vec2 uv = (glm::vec2(x, y) + 0.5f) / resolution;
+            const glm::vec4 sum = 0.0205f * (source.sample(uv - 3.0f * step) + source.sample(uv + 3.0f * step)) +
+                                  0.0855f * (source.sample(uv - 2.0f * step) + source.sample(uv + 2.0f * step)) +
+                                  0.232f * (source.sample(uv - step) + source.sample(uv + step)) +
+                                  0.324f * source.sample(uv);
+            out.setTexel(x, y, toHalf(sum));
+        }
+    }
+    return out;
+}
+
+testing::AssertionResult sameAsComputed(const Picture& drawn, const RgbaPicture& computed) {
+    if (drawn.width != computed.width || drawn.height != computed.height) {
+        return testing::AssertionFailure() << drawn.width << " x " << drawn.height << " drawn";
+    }
+    return pictureNear(drawn, [&](int x, int y) { return computed.texel(x, y); });
+}
+
+}  // namespace
+
+// The six levels and their composition against the passes computed here, on a random picture of
+// odd level sizes: every level is the blur of the one above (pass 1 with the direction and size
+// the last draw left), and the composition reads them filtered linearly.
+TEST(BloomLevelsGl, LevelsAndCompositionAreThePassesComputedHere) {
+    PostProcessingFixture post(190, 126, 128, 128);
+    ASSERT_TRUE(post.ready()) << post.gl.error();
+    RenderParams.u_bloom_type = 1;
+    RenderParams.u_bloom_mix = 0.4f;
+    const RgbaPicture picture = randomPicture(190, 126, 9, 0.0f, 3.0f);
+    post.fillTarget(0, [&](int x, int y) { return picture.texel(x, y); });
+    for (int run = 0; run < 2; ++run) {
+        int bufferIterator = 0, textureIterator = 0;
+        applyPostEffect(&bufferIterator, &textureIterator, PostEffect::Bloom, fbos, rtTextures);
+    }
+
+    std::vector<RgbaPicture> levels;
+    const RgbaPicture* source = &picture;
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const int width = 190 >> k, height = 126 >> k;
+        RgbaPicture level = levelBlurPass(*source, width, height, {0, 1}, 3.0f);
+        for (const auto& [direction, size] : {std::pair{glm::vec2(1, 0), 2.0f}, std::pair{glm::vec2(0, 1), 2.0f},
+                                              std::pair{glm::vec2(1, 0), 3.0f}, std::pair{glm::vec2(0, 1), 3.0f}}) {
+            level = levelBlurPass(level, width, height, direction, size);
+        }
+        EXPECT_TRUE(sameAsComputed(post.target(5 + k), level));
+        levels.push_back(std::move(level));
+        source = &levels.back();
+    }
+
+    const float counts[6] = {2, 4, 1, 1, 1, 1};
+    RgbaPicture composed(190, 126);
+    for (int y = 0; y < 126; ++y) {
+        for (int x = 0; x < 190; ++x) {
+            const glm::vec2 coord = (glm::vec2(x, y) + 0.5f) / glm::vec2(190, 126);
+            glm::vec3 sum(0.0f);
+            float totalWeight = 0.0f;
+            for (int k = 0; k < 6; ++k) {
+                const float weight = std::pow(2.0f + k, 0.00025f);
+                sum += counts[k] * weight * glm::vec3(levels[k].sample(coord));
+                totalWeight += weight;
+            }
+            const glm::vec4 base = picture.texel(x, y);
+            composed.setTexel(x, y, toHalf(glm::vec4(glm::mix(glm::vec3(base), sum / (totalWeight * 0.25f), 0.4f), base.a)));
+        }
+    }
+    EXPECT_TRUE(sameAsComputed(post.target(4), composed));
 }
 
 // Each pass adds its direction and size to four times what it reads, so level 1 of a black

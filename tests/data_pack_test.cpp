@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -177,6 +178,26 @@ TEST_F(DataPackTest, ADamagedPackStopsTheUnpackAndLeavesEarlierFilesAlone) {
         EXPECT_NE(capture.out().find(path), std::string::npos);
         EXPECT_EQ(readAll(pack.packPath()), contents);
         EXPECT_EQ(namesBelow(extractionFolder()), names);
+    }
+}
+
+// The files are written side by side: of two rows that name one file, the later one's bytes stay,
+// as when they are written one after the other.
+TEST_F(DataPackTest, OfTwoRowsNamingOneFileTheLaterStays) {
+    ASSERT_TRUE(DataPack().unpack(packFile, true, directory()));
+    // The case twins' second row renamed to the first: two rows, two contents, one file.
+    PackLayout twice = layout;
+    auto lower = std::find_if(twice.files.begin(), twice.files.end(), [](const PackEntry& e) { return e.name == "twin_ao.png"; });
+    auto upper = std::find_if(twice.files.begin(), twice.files.end(), [](const PackEntry& e) { return e.name == "Twin_ao.png"; });
+    ASSERT_TRUE(lower != twice.files.end() && upper != twice.files.end());
+    upper->name = lower->name;
+    const std::string lowerBytes = fillerBytes(3, 64), upperBytes = fillerBytes(4, 64);
+    ASSERT_NE(lowerBytes, upperBytes);
+    DataPack pack;
+    for (const std::string& expected : {upperBytes, lowerBytes}) {
+        ASSERT_TRUE(pack.unpack("", false, {twice.textures, twice.files}));
+        EXPECT_EQ(readAll(pack.assetPath("twin_ao.png", "models")), expected);
+        std::iter_swap(lower, upper);
     }
 }
 

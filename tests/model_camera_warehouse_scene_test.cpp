@@ -111,32 +111,6 @@ void expectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-5f) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(actual[c], expected[c], tolerance) << "component " << c;
 }
 
-// A face of the cube map as stored: its first pixel's RGB bytes, whether every pixel has them,
-// and its width.
-struct StoredFace {
-    std::array<int, 3> rgb;
-    bool uniform;
-    int width;
-};
-StoredFace storedFace(GLuint cubeMap, int face) {
-    glBindTexture(GL_TEXTURE_CUBE_MAP, cubeMap);
-    const GLenum target = static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face);
-    GLint width = 0, height = 0;
-    glGetTexLevelParameteriv(target, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(target, 0, GL_TEXTURE_HEIGHT, &height);
-    if (width == 0) return {{0, 0, 0}, true, 0};
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(target, 0, GL_RGB, GL_UNSIGNED_BYTE, bytes.data());
-    bool uniform = true;
-    for (std::size_t i = 3; i < bytes.size(); ++i) uniform = uniform && bytes[i] == bytes[i % 3];
-    return {{bytes[0], bytes[1], bytes[2]}, uniform, width};
-}
-
-std::array<int, 3> asBytes(glm::vec3 colour) {
-    return {static_cast<int>(std::lround(colour.r * 255.0f)), static_cast<int>(std::lround(colour.g * 255.0f)),
-            static_cast<int>(std::lround(colour.b * 255.0f))};
-}
 }  // namespace
 
 // The camera slots read the camera file's cameras at selectedCameraIndex; an index with no

@@ -159,6 +159,7 @@ TEST(NoiseParticleScene, SeekBackStepsNegativelyResetSpawnsAfreshAndMissingFiles
     OutputCapture capture;
     sceneWithoutFiles.init(0);
     renderUnusedScene(sceneWithoutFiles, 1.0f);
+    finishShaderBuilds();
     capture.stop();
     for (const char* file : {"./shaders/particles/part2.vs", "./shaders/particles/part2_ps.fs", "./shaders/colors_vtx.glsl",
                              "./shaders/colors_fs.glsl", "./shaders/postprocessors/amigaborders_tonemap.glsl",

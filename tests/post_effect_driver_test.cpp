@@ -56,6 +56,7 @@ TEST_F(PostEffectDriver, ChainBloomFxaaGlitchChromaEndsOnTargetOne) {
     post.replaceProgram(&fxaaShader, affineSource(0.5f, 0.1f));
     post.replaceProgram(&superGlitchShader, affineSource(0.5f, 0.2f));
     post.replaceProgram(&chromaBlurShader, affineSource(0.5f, 0.3f));
+    RenderParams.glitch_amount = 0.5f;  // at 0 its picture is its input, copied without the program
 
     apply(PostEffect::Bloom);
     EXPECT_EQ(bufferIterator, 4);
@@ -117,6 +118,83 @@ INSTANTIATE_TEST_SUITE_P(EntryTargets, PassThroughEffect,
                          [](const testing::TestParamInfo<PassThroughCase>& info) {
                              return "from" + std::to_string(info.param.entry);
                          });
+
+// With their amount at 0 the super glitch and the facets give every fragment its own texel: the
+// picture is copied as it is (values beyond 0..1 and alpha too), under the viewport only, with the
+// rest cleared, and the pass leaves the state its draw would.
+TEST_F(PostEffectDriver, GlitchAndFacetsAtZeroGiveTheirInputBack) {
+    const PictureFunction picture = [](int x, int y) { return glm::vec4(x * 0.05f - 2.0f, y * 0.02f, 1.5f, 0.25f); };
+    post.fillTarget(0, picture);
+    RenderParams.glitch_amount = 0.0f;
+    RenderParams.u_facet_intensity = 0.0f;
+
+    apply(PostEffect::SuperGlitch);
+    EXPECT_EQ(bufferIterator, 1);
+    EXPECT_EQ(textureIterator, 1);
+    EXPECT_TRUE(pictureNear(post.target(1), picture));
+    EXPECT_EQ(glInteger(GL_FRAMEBUFFER_BINDING), static_cast<GLint>(fbos[1]));
+    EXPECT_EQ(glInteger(GL_CURRENT_PROGRAM), static_cast<GLint>(superGlitchShader->program));
+    EXPECT_EQ(glInteger(GL_ACTIVE_TEXTURE), static_cast<GLint>(GL_TEXTURE0 + rtTextures[0]));
+    EXPECT_EQ(clearColour(), (std::vector<float>{0, 0, 0, 1}));
+    apply(PostEffect::Facet);
+    EXPECT_TRUE(pictureNear(post.target(0), picture));
+
+    glViewport(0, 0, renderSize / 2, renderSize / 4);
+    apply(PostEffect::SuperGlitch);
+    EXPECT_TRUE(pictureNear(post.target(1), [&](int x, int y) {
+        return x < renderSize / 2 && y < renderSize / 4 ? picture(x, y) : glm::vec4(0, 0, 0, 1);
+    }));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+struct KeptStateCase {
+    const char* name;
+    void (*set)();
+    void (*undo)();
+    // Where the pass must leave the cleared colour, opaque black, rather than the picture; null
+    // where only the quad's outline is drawn, so just no pixel may keep what was there.
+    bool (*cleared)(int x, int y);
+};
+
+// A pass clears its target only where its quad will not overwrite it, and the glitch at 0 copies
+// only where the quad would write the picture unchanged: where a scene leaves blending, culling,
+// a colour mask, line fill or a smaller viewport in force, the pass still clears and draws.
+TEST_F(PostEffectDriver, PassesClearWhereTheirQuadDoesNotOverwriteTheTarget) {
+    const glm::vec4 picture{0.8f, 0.6f, 0.4f, 1.0f}, stale{0.2f, 0.9f, 0.3f, 0.5f}, black{0, 0, 0, 1};
+    const KeptStateCase cases[] = {
+        {"plain", [] {}, [] {}, [](int, int) { return false; }},
+        {"blending keeps what is there", [] { glEnable(GL_BLEND); glBlendFunc(GL_ZERO, GL_ONE); },
+         [] { glDisable(GL_BLEND); }, [](int, int) { return true; }},
+        {"front faces culled", [] { glEnable(GL_CULL_FACE); glCullFace(GL_FRONT); },
+         [] { glDisable(GL_CULL_FACE); glCullFace(GL_BACK); }, [](int, int) { return true; }},
+        {"lines only", [] { glPolygonMode(GL_FRONT_AND_BACK, GL_LINE); },
+         [] { glPolygonMode(GL_FRONT_AND_BACK, GL_FILL); }, nullptr},
+        {"a smaller viewport", [] { glViewport(0, 0, renderSize / 2, renderSize); },
+         [] { glViewport(0, 0, renderSize, renderSize); }, [](int x, int) { return x >= renderSize / 2; }},
+    };
+    RenderParams.glitch_amount = 0.0f;
+    for (PostEffectType type : {PostEffect::PassThrough, PostEffect::SuperGlitch}) {
+        for (const KeptStateCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "code " << type << ", " << c.name);
+            post.fillTarget(0, uniformPicture(picture));
+            post.fillTarget(1, uniformPicture(stale));
+            bufferIterator = textureIterator = 0;
+            c.set();
+            apply(type);
+            c.undo();
+            const Picture drawn = post.target(1);
+            int wrong = 0;
+            for (int y = 0; y < renderSize; ++y) {
+                for (int x = 0; x < renderSize; ++x) {
+                    wrong += c.cleared ? !pixelNear(drawn.at(x, y), c.cleared(x, y) ? black : picture)
+                                       : bool(pixelNear(drawn.at(x, y), stale));
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
 struct NoProgramCase {
     PostEffectType type;

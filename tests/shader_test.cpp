@@ -97,6 +97,7 @@ TEST_F(ShaderFromTable, LoadingScreenProgramBuildsSilently) {
 TEST_F(ShaderFromTable, MissingVertexKeyReportsCompileThenLinkAndReturns) {
     OutputCapture capture;
     Shader shader("./shaders/no_such_vertex.vs", "./shaders/corvanel_loading.fs", "", true);
+    finishShaderBuilds();
     std::string err = capture.err();
     const std::string closing = "\n -- --------------------------------------------------- -- \n";
     std::string compileHead = "ERROR::SHADER_COMPILATION_ERROR of type: VERTEX\nFile: ./shaders/no_such_vertex.vs\n";
@@ -138,6 +139,7 @@ TEST_F(ShaderFromFiles, DriverRejectionIsReportedWithTheFileAndTheLog) {
     std::string broken = dir.write("broken.fs", "#version 450 core\nvoid main() { gl_FragColor = vec4(1.0); }\n");
     OutputCapture capture;
     Shader shader(vertex, broken, "", true);
+    finishShaderBuilds();
     std::string err = capture.err();
     EXPECT_EQ(err.find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\nFile: " + broken + "\n"), 0u) << err;
     EXPECT_NE(err.find("gl_FragColor"), std::string::npos) << "the driver's log names the fault: " << err;
@@ -223,6 +225,7 @@ TEST_F(ShaderFromFiles, FailedProgramIsReportedOnceAndDrawsNothing) {
     {
         OutputCapture buildReports;
         failed = Shader(vertex, dir.path("missing.fs"), "", true);
+        finishShaderBuilds();
     }
     ScreenQuad quad;
     quad.initFullscreen();
@@ -242,4 +245,59 @@ TEST_F(ShaderFromFiles, FailedProgramIsReportedOnceAndDrawsNothing) {
 
     std::vector<unsigned char> pixels = readPixelsRgba8(0, 0, gl.width(), gl.height());
     for (size_t i = 0; i < pixels.size(); i += 4) ASSERT_EQ(pixels[i], 0) << "pixel " << i / 4 << " was drawn";
+}
+
+// The programs build while the caller goes on; their results come when collected, or when one is
+// first used, and always in the order the programs were made.
+TEST_F(ShaderFromFiles, BuildResultsAreReportedWhenCollectedInTheOrderTheProgramsWereMade) {
+    const std::string vertex = dir.write("flat.vs", vertexSource);
+    const std::string first = dir.write("first.fs", "#version 450 core\nvoid main() { first(); }\n");
+    const std::string second = dir.write("second.fs", "#version 450 core\nvoid main() { second(); }\n");
+    OutputCapture building;
+    Shader firstBroken(vertex, first, "", true);
+    Shader white(vertex, dir.write("white.fs", whiteSource), "", true);
+    Shader secondBroken(vertex, second, "", true);
+    EXPECT_EQ(building.err(), "");
+
+    OutputCapture collecting;
+    secondBroken.use();
+    EXPECT_EQ(currentProgram(), 0);
+    finishShaderBuilds();
+    white.use();
+    EXPECT_EQ(currentProgram(), static_cast<GLint>(white.program));
+    const std::string err = collecting.err();
+    const std::size_t firstReport = err.find("File: " + first + "\n");
+    const std::size_t secondReport = err.find("File: " + second + "\n");
+    const std::size_t unlinked = err.find("Shader program " + std::to_string(secondBroken.program) + " did not link");
+    ASSERT_NE(firstReport, std::string::npos) << err;
+    EXPECT_LT(firstReport, secondReport);
+    EXPECT_LT(secondReport, unlinked) << err;
+    EXPECT_EQ(occurrences(err, "ERROR::PROGRAM_LINKING_ERROR"), 2) << "each result is reported once: " << err;
+}
+
+// Locations are looked up once per name and kept with the program they belong to.
+TEST_F(ShaderFromFiles, ALocationKeptForOneProgramIsNotUsedForAnother) {
+    const std::string vertex = dir.write("flat.vs", vertexSource);
+    Shader first(vertex, dir.write("amount.fs", "#version 450 core\nout vec4 FragColor;\nuniform float amount;\n"
+                                                "void main() { FragColor = vec4(amount); }\n"), "", true);
+    Shader second(vertex, dir.write("padded.fs", "#version 450 core\nout vec4 FragColor;\nuniform vec4 pad;\n"
+                                                 "uniform float amount;\nvoid main() { FragColor = pad + amount; }\n"),
+                  "", true);
+    ASSERT_NE(glGetUniformLocation(first.program, "amount"), glGetUniformLocation(second.program, "amount"));
+    Shader shader = first;
+    shader.use();
+    shader.setFloat("amount", 3.0f);
+    shader.setFloat("amount", 4.0f);
+    shader.program = second.program;
+    shader.use();
+    shader.setFloat("amount", 5.0f);
+
+    float value = 0.0f;
+    glGetUniformfv(first.program, glGetUniformLocation(first.program, "amount"), &value);
+    EXPECT_EQ(value, 4.0f);
+    glGetUniformfv(second.program, glGetUniformLocation(second.program, "amount"), &value);
+    EXPECT_EQ(value, 5.0f);
+    float pad[4] = {};
+    glGetUniformfv(second.program, glGetUniformLocation(second.program, "pad"), pad);
+    EXPECT_EQ(pad[0], 0.0f);
 }

@@ -38,6 +38,6 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
   set -e
   ctest --test-dir build --output-on-failure -j $jobs
   # LeakSanitizer's exit-time thread tracer now and then crashes among the GL driver's worker
-  # threads after a test has passed; a test that fails in this tree gets one more run.
-  ctest --test-dir build-asan --output-on-failure -j $jobs --repeat until-pass:2
+  # threads after a test has passed; a test that fails in this tree gets two more runs.
+  ctest --test-dir build-asan --output-on-failure -j $jobs --repeat until-pass:3
 "

@@ -24,9 +24,11 @@ struct BlurStep {
 };
 
 // A bloom level's blur pass. Without a step the program draws with the direction and size it
-// kept from its last draw.
+// kept from its last draw, from the level above. With one it reads its own level's other target,
+// of its size, whole texels away: every tap on a texel centre.
 void levelBlurPass(GLuint framebuffer, GLuint source, unsigned d, std::optional<BlurStep> step) {
-    clearTarget(framebuffer);
+    clearTargetForPass(framebuffer, bloomBlurShader, RenderParams.renderWidth / static_cast<int>(d),
+                RenderParams.renderHeight / static_cast<int>(d));
     setClearColour(passClearColour);
     startPass(bloomBlurShader);
     setSampler(bloomBlurShader, "renderTexture", source);
@@ -34,8 +36,10 @@ void levelBlurPass(GLuint framebuffer, GLuint source, unsigned d, std::optional<
     if (step) {
         bloomBlurShader->setVec2("uDirection", step->direction);
         bloomBlurShader->setFloat("uBlurSize", step->size);
+        glBindSampler(source, texelCentreSampler);
     }
     drawQuad();
+    if (step) glBindSampler(source, 0);
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ void applyBloom(int*, int* textureIterator, std::vector<GLuint> fbos, std::vecto
     const int picture = *textureIterator;
     int source = picture;
     if (brightPass) {
-        clearTarget(fbos[brightTarget]);
+        clearTargetForPass(fbos[brightTarget], brightShader, RenderParams.renderWidth, RenderParams.renderHeight);
         setClearColour(passClearColour);
         startPass(brightShader);
         setSampler(brightShader, "renderTexture", rtTextures[picture]);
@@ -73,7 +77,7 @@ void applyBloom(int*, int* textureIterator, std::vector<GLuint> fbos, std::vecto
         source = level;
     }
 
-    clearTarget(fbos[bloomTarget]);
+    clearTargetForPass(fbos[bloomTarget], bloomCompositionShader, RenderParams.renderWidth, RenderParams.renderHeight);
     setClearColour(passClearColour);
     startPass(bloomCompositionShader);
     setSampler(bloomCompositionShader, "bloom0", rtTextures[picture]);
@@ -96,7 +100,7 @@ void applyThreePassBlur(int* bufferIterator, std::vector<GLuint> fbos, std::vect
 
     glBindFramebuffer(GL_FRAMEBUFFER, fbos[horizontalTarget]);
     setClearColour(opaqueBlack);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearUnlessOverwritten(blurPass1Shader, RenderParams.renderWidth, RenderParams.renderHeight);
     startPass(blurPass1Shader);
     setSampler(blurPass1Shader, "renderTexture", rtTextures[source]);
     drawQuad();
@@ -106,7 +110,7 @@ void applyThreePassBlur(int* bufferIterator, std::vector<GLuint> fbos, std::vect
     setSampler(blurPass2Shader, "renderTexture", rtTextures[horizontalTarget]);
     drawQuad();
 
-    clearTarget(fbos[written]);
+    clearTargetForPass(fbos[written], blurPass3Shader, RenderParams.renderWidth, RenderParams.renderHeight);
     setClearColour(passClearColour);
     startPass(blurPass3Shader);
     setSampler(blurPass3Shader, "orgTexture", rtTextures[source]);

@@ -11,7 +11,7 @@ void renderFinalOutput(int, int textureIterator, std::vector<GLuint>, std::vecto
     glViewport(0, 0, p.windowWidth, p.windowHeight);
     glDisable(GL_DEPTH_TEST);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!quadOverwritesTarget(finalOutputShader, p.windowWidth, p.windowHeight)) glClear(GL_COLOR_BUFFER_BIT);
 
     GLuint texture = sourceTexture != 0 ? sourceTexture : rtTextures[textureIterator];
     startPass(finalOutputShader);

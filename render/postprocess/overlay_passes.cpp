@@ -6,6 +6,7 @@
 
 #include "render/postprocess/post_pass.h"
 #include "render/postprocess/post_process_shaders.h"
+#include "render/render_params.h"
 #include "render/shader.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct OverlayPass {
 void runOverlayPass(int* bufferIterator, int* textureIterator, const std::vector<GLuint>& fbos,
                     const std::vector<GLuint>& rtTextures, const OverlayPass& pass) {
     *bufferIterator = nextPingPong(*bufferIterator);
-    clearTarget(fbos[*bufferIterator]);
+    clearTargetForPass(fbos[*bufferIterator], pass.shader, RenderParams.renderWidth, RenderParams.renderHeight);
     setClearColour(pass.clearColourAfter);
     startPass(pass.shader);
     setSampler(pass.shader, "renderTexture", rtTextures[*textureIterator]);

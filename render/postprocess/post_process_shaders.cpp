@@ -96,4 +96,6 @@ void reloadPostProcessShaders() {
         *slot.global = nullptr;
     }
     loadPostProcessShaders();
+    // The hot reload reports every failure now, the scenes' reloaded programs' too.
+    finishShaderBuilds();
 }

@@ -1,5 +1,6 @@
 #include "render/postprocess/post_processing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "render/postprocess/bloom_passes.h"
@@ -27,22 +28,54 @@ Shader** const onePassPrograms[effectCount] = {
 
 bool isPingPongTarget(int index) { return index == 0 || index == 1; }
 
+// The super glitch and the facets with their amount at 0 give every fragment the texel it stands
+// on: their picture is their input, which a copy makes at a fraction of the program's cost.
+bool drawsItsInputUnchanged(PostEffectType type) {
+    return (type == PostEffect::SuperGlitch && RenderParams.glitch_amount == 0.0f) ||
+           (type == PostEffect::Facet && RenderParams.u_facet_intensity == 0.0f);
+}
+
+// The texels under the viewport, where the quad would have drawn; the pass's targets all have the
+// render size.
+void copyUnderViewport(GLuint source, GLuint target) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLint x = std::max(viewport[0], 0), y = std::max(viewport[1], 0);
+    const GLint width = std::min(viewport[0] + viewport[2], RenderParams.renderWidth) - x;
+    const GLint height = std::min(viewport[1] + viewport[3], RenderParams.renderHeight) - y;
+    if (width <= 0 || height <= 0) return;
+    glCopyImageSubData(source, GL_TEXTURE_2D, 0, x, y, 0, target, GL_TEXTURE_2D, 0, x, y, 0, width, height, 1);
+}
+
 void runOnePassEffect(int* bufferIterator, int* textureIterator, PostEffectType type, const std::vector<GLuint>& fbos,
                       const std::vector<GLuint>& rtTextures) {
     Shader* shader = *onePassPrograms[type];
+    const GLuint source = rtTextures[*textureIterator];
     *bufferIterator = nextPingPong(*bufferIterator);
     setClearColour(opaqueBlack);
-    clearTarget(fbos[*bufferIterator]);
+    clearTargetForPass(fbos[*bufferIterator], shader, RenderParams.renderWidth, RenderParams.renderHeight);
     startPass(shader);
-    setSampler(shader, "renderTexture", rtTextures[*textureIterator]);
+    setSampler(shader, "renderTexture", source);
     if (type == PostEffect::Slicer) shader->setFloat("u_slice", RenderParams.u_slice);
-    drawQuad();
+    // Where blending or the like would change what the quad writes, the program draws.
+    if (drawsItsInputUnchanged(type) && quadWritesVerbatim(shader)) {
+        copyUnderViewport(source, rtTextures[*bufferIterator]);
+    } else {
+        drawQuad();
+    }
     *textureIterator = nextPingPong(*textureIterator);
 }
 
 }  // namespace
 
-void initPostProcessing() { postProcessQuad.initFullscreen(); }
+void initPostProcessing() {
+    postProcessQuad.initFullscreen();
+    glGenSamplers(1, &texelCentreSampler);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(texelCentreSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 
 void applyPostEffect(int* bufferIterator, int* textureIterator, PostEffectType type, std::vector<GLuint> fbos,
                      std::vector<GLuint> rtTextures) {

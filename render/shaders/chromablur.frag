@@ -17,11 +17,19 @@ vec3 aberrationColor(float f)
     return vec3(0.0, 1.0 - (g - 1.5), g - 1.5);
 }
 
+// The tints of all the taps summed: (825, 800, 825) / 49.
+const vec3 allTapTints = vec3(825.0, 800.0, 825.0) / 49.0;
+
 // Each tap pulls the coordinate further toward the centre, more so far from it.
 void main()
 {
     float amount = u_chroma * 0.1;
     vec2 q = gl_FragCoord.xy / resolution;
+    // Without an amount every tap reads the same place: one read with all the tints.
+    if (amount == 0.0) {
+        FragColor = vec4(texture(renderTexture, q).rgb * allTapTints / (float(taps) / 3.0), 1.0);
+        return;
+    }
     vec3 colour = vec3(0.0);
     for (int i = 0; i < taps; ++i) {
         float f = float(i) / float(taps - 1);

@@ -6,7 +6,10 @@ uniform vec2 resolution;
 
 const float edgeThresholdMin = 0.0312;
 const float edgeThresholdMax = 0.125;
-const int iterations = 12;
+// The edge walk's step count is a uniform holding its value, not a constant: the compiler unrolls
+// a loop of constant count, and every fragment then took all twelve steps; as a loop the walk ends
+// once every fragment drawn together has found both ends of its edge.
+uniform int iterations = 12;
 const float subpixelQuality = 0.75;
 
 float luma(vec3 rgb)

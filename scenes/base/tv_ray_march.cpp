@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "render/screen_quad.h"
+
 #include "render/postprocess/post_pass.h"
 #include "render/render_params.h"
 #include "render/render_targets.h"
@@ -13,11 +15,36 @@
 namespace {
 constexpr glm::vec4 darkGrey(0.1f, 0.1f, 0.1f, 1.0f);
 constexpr int testPicture = 40;
+// Two targets at an eighth of the render size.
+constexpr int reachTarget = 8;
+constexpr int reachScratch = 14;
+
+namespace ReachStep {
+constexpr int Gather = 0, TileLargestBlur = 1, SpreadAcross = 2, SpreadUp = 3;
+}
+
+void reachStep(Shader* dofCopy, const ScreenQuad& quad, GLuint framebuffer, GLuint source, int step) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    dofCopy->use();
+    glBindVertexArray(quad.vao);
+    dofCopy->setInt("u_reach_step", step);
+    setSampler(dofCopy, "renderTexture", source);
+    drawQuad();
+}
 }  // namespace
 
 void beginTvRayMarch(Shader* rayMarch) { beginCameraRayMarch(rayMarch, trackCamera(), darkGrey); }
 
-void depthOfFieldCopy(Shader* dofCopy, const ScreenQuad& quad, GLuint framebuffer) {
+void depthOfFieldCopy(Shader* dofCopy, const ScreenQuad& quad, GLuint framebuffer, const std::vector<GLuint>& fbos,
+                      const std::vector<GLuint>& rtTextures) {
+    // How far each tile's gather reaches, found at an eighth of the size in targets the bloom
+    // overwrites later in the frame.
+    reachStep(dofCopy, quad, fbos[reachTarget], sceneColorTexture, ReachStep::TileLargestBlur);
+    reachStep(dofCopy, quad, fbos[reachScratch], rtTextures[reachTarget], ReachStep::SpreadAcross);
+    reachStep(dofCopy, quad, fbos[reachTarget], rtTextures[reachScratch], ReachStep::SpreadUp);
+    dofCopy->use();
+    dofCopy->setInt("u_reach_step", ReachStep::Gather);
+    setSampler(dofCopy, "reachTexture", rtTextures[reachTarget]);
     copyPicture(dofCopy, quad, framebuffer, sceneColorTexture);
     setClearColour(passClearColour);
 }

@@ -4,11 +4,10 @@
 
 #include <iostream>
 
-#include "render/postprocess/post_pass.h"
 #include "render/postprocess/post_processing.h"
-#include "render/render_targets.h"
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/unused/asset_texture_lookup.h"
+#include "scenes/unused/depth_aware_pass.h"
 #include "scenes/unused/forward_model_picture.h"
 #include "scenes/unused/rgb_cube_map.h"
 #include "scenes/unused/warehouse_family.h"
@@ -18,8 +17,6 @@ const std::vector<int> texturesToBind{52, 53, 54, 55, 51, 31, 39, 38, 35, 34, 5,
 constexpr int logoAsset = 34;
 constexpr int skyTarget = 5;
 constexpr float roomScale = 12.0f;
-constexpr float clipNear = 0.1f;
-constexpr float clipFar = 100.0f;
 const char* const logoPath = "./objects/logotest/logotest.obj";
 }  // namespace
 
@@ -61,28 +58,9 @@ void CityScene2::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures
 }
 
 void CityScene2::drawRayMix(const glm::mat4& projection, GLuint target) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glEnable(GL_DEPTH_TEST);
     Shader* shader = rayMixShader.get();
-    shader->use();
-    glBindVertexArray(screenQuad.vao);
-    shader->setCommonUniforms();
-    setSampler(shader, "u_depth_texture", sceneDepthTexture);
-    setSampler(shader, "u_screen_texture", sceneColorTexture);
+    beginDepthAwarePass(*this, shader, target, projection);
     setFixedLights(shader, pointLightPosition.data());
-    const glm::mat4 model(1.0f);
-    const glm::mat4 view = camera.viewMatrix();
-    shader->setMat4("model", model);
-    shader->setMat4("modelView", model * view);
-    shader->setMat4("projection", projection);
-    shader->setMat4("invProjection", glm::inverse(projection));
-    shader->setMat4("invView", glm::inverse(view));
-    shader->setFloat("near", clipNear);
-    shader->setFloat("far", clipFar);
-    shader->setVec3("cameraPos", camera.position);
-    shader->setVec3("u_obj_ofs", object1Position);
-    shader->setVec3("u_obj1_col", object1Color);
-    shader->setVec3("u_obj2_col", object2Color);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

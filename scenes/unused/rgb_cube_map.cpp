@@ -13,9 +13,9 @@
 namespace {
 constexpr std::size_t cubeFaces = 6;
 
-// In pack mode the face is found by its file name; either way with the image's own channels.
-DecodedImage decodeFace(const std::string& path) {
-    if (usePackedResources) {
+// From the pack the face is found by its file name; either way with the image's own channels.
+DecodedImage decodeFace(const std::string& path, CubeFaceSource source) {
+    if (source == CubeFaceSource::packInPackMode && usePackedResources) {
         TextureLoader loader(usePackedResources);
         return loader.loadImageFromPack(decompressedPackPath, path.substr(path.find_last_of('/') + 1), false);
     }
@@ -46,12 +46,12 @@ void uploadFace(std::size_t face, const DecodedImage& image) {
 }
 }  // namespace
 
-GLuint loadRgbCubemap(const std::vector<std::string>& faces) {
+GLuint loadRgbCubemap(const std::vector<std::string>& faces, CubeFaceSource source) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_CUBE_MAP, texture);
     for (std::size_t i = 0; i < std::min(faces.size(), cubeFaces); ++i) {
-        const DecodedImage image = decodeFace(faces[i]);
+        const DecodedImage image = decodeFace(faces[i], source);
         if (image)
             uploadFace(i, image);
         else

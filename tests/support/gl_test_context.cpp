@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "render/shader.h"
+
 namespace {
 
 // SDL_Quit unloads the GL driver, and the leak checker that runs at exit then cannot name the
@@ -55,6 +57,9 @@ GlTestContext::GlTestContext(int width, int height) : width_(width), height_(hei
 }
 
 GlTestContext::~GlTestContext() {
+    // Builds still pending belong to this context: their results are collected while it lives,
+    // so a later context never takes their names for its own.
+    if (context_) finishShaderBuilds();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -24,6 +24,13 @@ inline Bytes encodePng(int width, int height, int channels, const Bytes& pixels)
     return out;
 }
 
+// Run-length encoded, as stb writes it; 1 (grey) to 4 (RGBA) channels.
+inline Bytes encodeTga(int width, int height, int channels, const Bytes& pixels) {
+    Bytes out;
+    stbi_write_tga_to_func(appendBytes, &out, width, height, channels, pixels.data());
+    return out;
+}
+
 inline Bytes encodeJpeg(int width, int height, int channels, const Bytes& pixels) {
     Bytes out;
     stbi_write_jpg_to_func(appendBytes, &out, width, height, channels, pixels.data(), 100);

@@ -50,6 +50,10 @@ GLint textureSize(GLuint texture, GLenum which) {
 Picture readTexture(GLuint texture) {
     Picture picture{textureSize(texture, GL_TEXTURE_WIDTH), textureSize(texture, GL_TEXTURE_HEIGHT), {}};
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    // llvmpipe with rasterizer threads may hand back a render target's texture before the draws
+    // queued into it have finished: after a frame whose last pass sampled it, the picture of the
+    // frame before came back. Waiting for every queued draw first reads what was drawn.
+    glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTextureImage(texture, 0, GL_RGBA, GL_FLOAT, static_cast<GLsizei>(picture.pixels.size() * sizeof(glm::vec4)),
                       picture.pixels.data());

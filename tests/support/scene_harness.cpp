@@ -108,6 +108,11 @@ float SceneHarness::useStandinShowTracks(int part, double fraction) {
     return static_cast<float>(row / rowsPerSecond);
 }
 
+int SceneHarness::standinShowRows(int part) {
+    const PartRows rows = (*layOutParts(standinShow(), standinSongSeconds))[static_cast<std::size_t>(part)];
+    return rows.end - rows.first;
+}
+
 void SceneHarness::renderStandinShow(int part, double fraction) {
     const float musicSeconds = useStandinShowTracks(part, fraction);
     renderPart(part, musicSeconds, static_cast<float>(SyncValues.current_part_time));

@@ -36,6 +36,8 @@ public:
     float useStandinShowTracks(int part, double fraction);
     // One frame of the stand-in show at that fraction of the part.
     void renderStandinShow(int part, double fraction);
+    // How many sync rows the stand-in show gives the part.
+    static int standinShowRows(int part);
 
     Picture target(int index) const;
     Picture window() const;

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "assets/demo_state.h"
+#include "tests/support/effect_pass.h"
+#include "tests/support/gl_test_context.h"
+#include "tests/support/rgba_picture.h"
+#include "tests/support/temp_dir.h"
+
+// The post-processing programs reworked to cost less draw what they drew before: each against its
+// earlier source (kept in tests/data/earlier_post_programs, or made from the present one) over the
+// same random pictures.
+namespace {
+
+struct Input {
+    std::string sampler;
+    int width, height;
+    float hi = 1.0f;  // channels random in 0..hi
+};
+
+struct ReworkCase {
+    std::string name;
+    std::string file;
+    int width, height;  // of the target, also "resolution"
+    std::vector<Input> inputs;
+    std::function<void(Shader&)> uniforms;
+};
+
+std::function<void(Shader&)> floats(std::map<std::string, float> values) {
+    return [values](Shader& shader) {
+        for (const auto& [name, value] : values) shader.setFloat(name, value);
+    };
+}
+
+const ReworkCase cases[] = {
+    {"ChromaBlurWithoutChroma", "chromablur.frag", 60, 34, {{"renderTexture", 60, 34, 4.0f}}, floats({{"u_chroma", 0.0f}})},
+    {"ChromaBlurWithChroma", "chromablur.frag", 60, 34, {{"renderTexture", 60, 34, 4.0f}}, floats({{"u_chroma", 6.0f}})},
+    {"Fxaa", "fxaa3.fs", 60, 34, {{"renderTexture", 60, 34}}, {}},
+    {"FxaaOverBrightParts", "fxaa3.fs", 60, 34, {{"renderTexture", 60, 34, 3.0f}}, {}},
+};
+
+void PrintTo(const ReworkCase& c, std::ostream* out) { *out << c.name; }
+
+class PostProgramRework : public testing::TestWithParam<ReworkCase> {};
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each reworked program as it was: kept whole, or the present source with its one changed line put
+// back (FXAA's walk bounded by a constant).
+std::string earlierSource(const std::string& file) {
+    if (file != "fxaa3.fs") return readText(CORVANEL_SOURCE_DIR "/tests/data/earlier_post_programs/" + file);
+    std::string source = readText(CORVANEL_SOURCE_DIR "/render/shaders/fxaa3.fs");
+    const std::string bound = "uniform int iterations = 12;";
+    const std::size_t at = source.find(bound);
+    return at == std::string::npos ? std::string() : source.replace(at, bound.size(), "const int iterations = 12;");
+}
+
+// The earlier program, built from its text as in development mode.
+std::unique_ptr<Shader> earlierProgram(const std::string& file, const TempDir& folder) {
+    const std::string path = folder.path("earlier_" + file);
+    std::ofstream(path, std::ios::binary) << earlierSource(file);
+    usePackedResources = false;
+    auto shader = std::make_unique<Shader>(CORVANEL_SOURCE_DIR "/render/shaders/screenquad_vtx.glsl", path, "", true);
+    usePackedResources = true;
+    return shader;
+}
+
+}  // namespace
+
+TEST_P(PostProgramRework, DrawsWhatItsEarlierFormDrew) {
+    const ReworkCase& c = GetParam();
+    GlTestContext gl;
+    ASSERT_TRUE(gl.ready()) << gl.error();
+    EffectPass pass(c.width, c.height);
+    std::map<std::string, GLuint> samplers;
+    unsigned seed = 3;
+    for (const Input& input : c.inputs) {
+        samplers[input.sampler] = pass.addTexture(randomPicture(input.width, input.height, seed++, 0.0f, input.hi));
+    }
+    TempDir folder;
+    std::unique_ptr<Shader> earlier = earlierProgram(c.file, folder);
+    pass.draw(*earlier, samplers, c.uniforms);
+    const RgbaPicture expected = pass.readBack();
+    const RgbaPicture drawn = pass.run(c.file, samplers, c.uniforms);
+
+    int unlike = 0;
+    for (std::size_t i = 0; i < expected.texels.size(); ++i) {
+        const float e = expected.texels[i], d = drawn.texels[i];
+        if (!(std::abs(d - e) <= 2e-3f * std::max(1.0f, std::abs(e)))) ++unlike;
+    }
+    EXPECT_EQ(unlike, 0) << "of " << expected.texels.size() << " channels";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PostProgramRework, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<ReworkCase>& info) { return info.param.name; });
