@@ -10,6 +10,7 @@
 #include "render/render_params.h"
 #include "render/shader.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/base/scene_pass.h"
 #include "scenes/base/track_choice.h"
 #include "scenes/scene_constants.h"
@@ -73,7 +74,7 @@ void CorvanelMirrorScene::init(int) {
     applyDof = true;
     setDepthOfFieldConstants(0.7f);
     object1Scale = glm::vec3(1.0f);
-    setLightValues();
+    setStandardLights(*this);
     screenQuad.initFullscreen();
     projectionMatrix = meshProjection(fieldOfView);
 }
@@ -96,16 +97,6 @@ void CorvanelMirrorScene::render(std::vector<GLuint> fbos, std::vector<GLuint> r
 }
 
 void CorvanelMirrorScene::bindTextures(std::vector<GLuint> assetTextures) { bindTextureList(texturesToBind, assetTextures); }
-
-void CorvanelMirrorScene::setLightValues() {
-    pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f), glm::vec3(-4.0f, 2.0f, -12.0f),
-                          glm::vec3(0.0f, 0.0f, -3.0f)};
-    pointLightDiffuse.fill(glm::vec3(1.0f));
-    pointLightAmbient[0] = glm::vec3(0.05f);
-    dirLightDirection = glm::vec3(-0.2f, -1.0f, -0.3f);
-    dirLightDiffuse = glm::vec3(0.05f);
-    dirLightAmbient = glm::vec3(0.4f);
-}
 
 // The spin follows the music time, so it does not restart with the part.
 void CorvanelMirrorScene::fillTextSpin() {

@@ -34,7 +34,6 @@ public:
     glm::mat4 projectionMatrix{1.0f};
 
 private:
-    void setLightValues();
     void fillTextSpin();
     void drawTexts(const MeshFrame& frame);
     void runChain(const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures,

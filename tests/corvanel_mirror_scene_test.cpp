@@ -192,10 +192,12 @@ TEST(MirrorScene, TracksChooseTheTextImageTheCracksAndTheCrossfade) {
     SyncValues.crossfade = 1.0f;
     const Picture faded = windowAt(show, 6.0f, "crossfade_1");
     const Picture danceRoom = show.target(18);
-    EXPECT_LT(samplesUnlike(faded, danceRoom), 15) << "part 13's picture";
+    EXPECT_LT(blocksUnlike(faded, danceRoom), 5) << "part 13's picture";
     SyncValues.mirror_overlay_idx = 17.0f;
     SyncValues.cracks = 1.0f;
-    EXPECT_EQ(windowAt(show, 6.5f, "crossfade_1_later").pixelsUnlike(faded, 0.0f), 0);
+    // mix(own, other, 1) may round the other picture's half floats by a last bit, which now and
+    // then tips an 8-bit step of the window.
+    EXPECT_EQ(windowAt(show, 6.5f, "crossfade_1_later").pixelsUnlike(faded, 1.5f / 255.0f), 0);
     SyncValues.crossfade = 0.5f;
     const Picture half = windowAt(show, 6.0f, "crossfade_half");
     EXPECT_GT(half.pixelsUnlike(faded), half.width * half.height / 2);

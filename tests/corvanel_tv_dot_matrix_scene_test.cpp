@@ -28,13 +28,6 @@ bool near(vec4 a, vec4 b) {
     return true;
 }
 
-RgbaPicture flat(int width, int height, vec4 colour) {
-    RgbaPicture picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.setTexel(x, y, colour);
-    return picture;
-}
-
 vec4 mixRgb(vec4 a, vec4 b, float t) { return vec4(glm::mix(glm::vec3(a), glm::vec3(b), t), a.a); }
 
 // The part time at which the dot rows number 1 + 80 x swell, swell in [0, 1] on the way up.
@@ -63,7 +56,7 @@ TEST_F(DotMatrixPrograms, DotsShowTheLiftedColourWithBlackGaps) {
     const Case cases[] = {{"one row", 0.0f, 1}, {"nine rows", secondsForSwell(0.1f), 9},
                           {"one row, one round later", 32.0f * 60.0f / 134.0f, 1}};
     EffectPass pass(200, 100);
-    const GLuint picture = pass.addTexture(flat(200, 100, colour));
+    const GLuint picture = pass.addTexture(flatPicture(200, 100, colour));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RgbaPicture out = pass.run("dotmatrix.glsl", {{"renderTexture", picture}},
@@ -92,8 +85,8 @@ TEST_F(DotMatrixPrograms, EachTextTrackShowsOnlyItsOwnBand) {
     constexpr int width = 32, height = 300;
     const vec4 picture(0.2f, 0.3f, 0.4f, 1.0f), text(1.0f, 0.9f, 0.8f, 0.5f);
     EffectPass pass(width, height);
-    const GLuint pictureTexture = pass.addTexture(flat(width, height, picture));
-    const GLuint textTexture = pass.addTexture(flat(width, height, text));
+    const GLuint pictureTexture = pass.addTexture(flatPicture(width, height, picture));
+    const GLuint textTexture = pass.addTexture(flatPicture(width, height, text));
     auto run = [&](float a1, float a2, float a3) {
         return pass.run("dotmatrix_overlay.glsl", {{"renderTexture", pictureTexture}, {"overlay_texts", textTexture}},
                         [&](Shader& s) {
@@ -161,10 +154,10 @@ TEST_F(DotMatrixPrograms, GlassAtZeroLeavesThePictureAlone) {
 TEST_F(DotMatrixPrograms, ScreenNoiseAndBackdropFollowTheirInputs) {
     constexpr int width = 64, height = 48;
     EffectPass pass(width, height);
-    const GLuint picture = pass.addTexture(flat(width, height, vec4(0.3f, 0.5f, 0.7f, 1.0f)));
+    const GLuint picture = pass.addTexture(flatPicture(width, height, vec4(0.3f, 0.5f, 0.7f, 1.0f)));
     const glm::vec3 backdrop(1.0f, 0.0f, 1.0f);
     auto run = [&](float noise, float seconds, float backdropAlpha) {
-        const GLuint graffiti = pass.addTexture(flat(width, height, vec4(backdrop, backdropAlpha)));
+        const GLuint graffiti = pass.addTexture(flatPicture(width, height, vec4(backdrop, backdropAlpha)));
         return pass.run("dotmatrix_pp.glsl", {{"renderTexture", picture}, {"grafitti_bg", graffiti}}, [&](Shader& s) {
             s.setFloat("noise_amount", noise);
             s.setFloat("time", seconds);
@@ -238,11 +231,11 @@ TEST_F(DotMatrixPrograms, SkullPictureMixesInTheGraffitiAndPicksItsTextLine) {
     RgbaPicture atlas(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) atlas.setTexel(x, y, vec4(float(y / 10) / 10.0f, 0.5f, 1.0f, 1.0f));
-    const GLuint clear = pass.addTexture(flat(width, height, vec4(0.0f)));
+    const GLuint clear = pass.addTexture(flatPicture(width, height, vec4(0.0f)));
     std::map<std::string, GLuint> samplers{
         {"texChannel0", clear},  {"texChannel2", clear},   {"logo_texture", clear},
         {"fbm_texture", clear},  {"sound_texture", clear}, {"sound_texture_waveform", clear},
-        {"texts_texture", pass.addTexture(atlas)}, {"mix_texture", pass.addTexture(flat(width, height, graffiti))}};
+        {"texts_texture", pass.addTexture(atlas)}, {"mix_texture", pass.addTexture(flatPicture(width, height, graffiti))}};
     auto run = [&](float mixFactor, float textLine) {
         return pass.run("corvanel_skull.fs", samplers, [&](Shader& s) {
             s.setFloat("mix_factor", mixFactor);

@@ -29,12 +29,7 @@ bool allFinite(const RgbaPicture& picture) {
     return true;
 }
 
-RgbaPicture uniformPicture(vec4 colour) {
-    RgbaPicture picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.setTexel(x, y, colour);
-    return picture;
-}
+RgbaPicture uniformPicture(vec4 colour) { return flatPicture(width, height, colour); }
 
 class GlitchEffects : public testing::Test {
 protected:

@@ -104,12 +104,16 @@ void beginMainPass(Shader* quadShader, const ScreenQuad& quad, GLuint background
     drawBackdrop(quad);
 }
 
-void useModelShader(BaseDemoScreen& scene, Shader* shader, const MeshFrame& frame) {
+void useFrameProgram(Shader* shader, const MeshFrame& frame) {
     shader->use();
     shader->setFloat("time", musicTime);
     shader->setMat4("projection", frame.projection);
     shader->setMat4("view", frame.view);
     shader->setVec2("resolution", renderSize());
+}
+
+void useModelShader(BaseDemoScreen& scene, Shader* shader, const MeshFrame& frame) {
+    useFrameProgram(shader, frame);
     std::array<glm::vec3, 4> lightPositions = frame.pointLightPositions;
     scene.setLights(shader, lightPositions.data(), false, false);
     shader->setVec3("u_camera_pos", scene.quatCamera.position);

@@ -89,9 +89,11 @@ void drawBackdrop(const ScreenQuad& quad);
 // leaves the depth test on and blending off for the models.
 void beginMainPass(Shader* quadShader, const ScreenQuad& quad, GLuint background, glm::vec4 clearColour);
 
-// Uses a model program and sends what every model program of the mesh parts gets: "time",
-// "projection", "view", "resolution", the lights (positions and states from the light tracks)
-// and "u_camera_pos".
+// Uses a program and sends the frame's "time" (the music time), "projection", "view" and
+// "resolution".
+void useFrameProgram(Shader* shader, const MeshFrame& frame);
+// Uses a model program and sends what every model program of the mesh parts gets: those of
+// useFrameProgram, the lights (positions and states from the light tracks) and "u_camera_pos".
 void useModelShader(BaseDemoScreen& scene, Shader* shader, const MeshFrame& frame);
 
 // Draws the named mesh of the model with the program in use. A missing model or mesh draws

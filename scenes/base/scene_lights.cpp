@@ -3,6 +3,7 @@
 
 #include "render/shader.h"
 #include "scenes/base/base_demo_screen.h"
+#include "scenes/base/scene_lights.h"
 #include "render/render_params.h"
 #include "sync/sync_tracks.h"
 
@@ -50,4 +51,14 @@ void BaseDemoScreen::setLights(Shader* shader, glm::vec3* pointLightPositions, b
         bool active = useOwnActiveFlags || !tracksRun ? pointLightActive[i] : RenderParams.*track.state == 1.0f;
         shader->setBool(light + "isactive", active);
     }
+}
+
+void setStandardLights(BaseDemoScreen& scene) {
+    scene.pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f),
+                                glm::vec3(-4.0f, 2.0f, -12.0f), glm::vec3(0.0f, 0.0f, -3.0f)};
+    scene.pointLightDiffuse.fill(glm::vec3(1.0f));
+    scene.pointLightAmbient[0] = glm::vec3(0.05f);
+    scene.dirLightDirection = glm::vec3(-0.2f, -1.0f, -0.3f);
+    scene.dirLightDiffuse = glm::vec3(0.05f);
+    scene.dirLightAmbient = glm::vec3(0.4f);
 }

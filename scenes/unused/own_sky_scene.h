@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
+#include "scenes/base/scene_lights.h"
 #include "scenes/base/skybox.h"
 #include "scenes/unused/float_vertex_arrays.h"
 #include "scenes/unused/warehouse_family.h"
@@ -40,7 +41,7 @@ void finishOwnSkyInit(Scene& scene) {
     setWarehouseDepthOfField();
     setWarehouseObjectTransform(scene);
     placeWarehouseCamera(scene);
-    setWarehouseLights(scene);
+    setStandardLights(scene);
     scene.screenQuad.initWithTexCoords(-0.5, -0.5, 0.5, 0.5);
     scene.cube.setup();
 }

@@ -5,6 +5,7 @@
 #include "render/render_targets.h"
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/unused/warehouse_family.h"
 
 namespace {
@@ -35,7 +36,7 @@ void SciFiBuildingsScene::init(int) {
     // camera no direction (a NaN view). The family's values stand in.
     setWarehouseObjectTransform(*this);
     placeWarehouseQuaternionCamera(*this);
-    setWarehouseLights(*this);
+    setStandardLights(*this);
 }
 
 void SciFiBuildingsScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures,

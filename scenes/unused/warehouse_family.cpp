@@ -15,6 +15,7 @@
 #include "render/texture_units.h"
 #include "scenes/base/base_demo_screen.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/scene_constants.h"
 #include "scenes/unused/asset_texture_lookup.h"
 
@@ -47,7 +48,7 @@ void finishWarehouseInit(BaseDemoScreen& scene) {
     setWarehouseObjectTransform(scene);
     placeWarehouseCamera(scene);
     placeWarehouseQuaternionCamera(scene);
-    setWarehouseLights(scene);
+    setStandardLights(scene);
     scene.screenQuad.initWithTexCoords(-0.5, -0.5, 0.5, 0.5);
 }
 
@@ -72,16 +73,6 @@ void placeWarehouseQuaternionCamera(BaseDemoScreen& scene) {
     scene.quatCamera.setClipping(clipNear, clipFar);
     scene.quatCamera.setFieldOfView(45.0);
     scene.quatCamera.mode = 1;
-}
-
-void setWarehouseLights(BaseDemoScreen& scene) {
-    scene.pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f),
-                                glm::vec3(-4.0f, 2.0f, -12.0f), glm::vec3(0.0f, 0.0f, -3.0f)};
-    scene.pointLightDiffuse.fill(glm::vec3(1.0f));
-    scene.pointLightAmbient[0] = glm::vec3(0.05f);
-    scene.dirLightDirection = glm::vec3(-0.2f, -1.0f, -0.3f);
-    scene.dirLightDiffuse = glm::vec3(0.05f);
-    scene.dirLightAmbient = glm::vec3(0.4f);
 }
 
 void loadWarehousePrograms(std::unique_ptr<Shader>& dofShader, std::unique_ptr<Shader>& effectMixShader,

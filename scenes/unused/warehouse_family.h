@@ -34,7 +34,6 @@ void setWarehouseDepthOfField();
 void setWarehouseObjectTransform(BaseDemoScreen& scene);
 void placeWarehouseCamera(BaseDemoScreen& scene);
 void placeWarehouseQuaternionCamera(BaseDemoScreen& scene);
-void setWarehouseLights(BaseDemoScreen& scene);
 
 // Creates, in this order, the depth-of-field composite, the effect mix (built, not drawn), the
 // pass-through copy from the given fragment file, the greetings floor (built, not drawn) and the

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data, int stride_in_bytes);
 
@@ -65,6 +67,19 @@ Picture readWindow(int width, int height) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, picture.pixels.data());
     return picture;
+}
+
+int blocksUnlike(const Picture& a, const Picture& b, int columns, int rows, float tolerance) {
+    int count = 0;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            const auto block = [&](const Picture& p) {
+                return glm::vec3(p.mean(i * p.width / columns, j * p.height / rows, (i + 1) * p.width / columns,
+                                        (j + 1) * p.height / rows));
+            };
+            count += glm::length(block(a) - block(b)) > tolerance;
+        }
+    return count;
 }
 
 bool writePng(const Picture& picture, const std::string& path) {

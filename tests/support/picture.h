@@ -24,6 +24,11 @@ struct Picture {
     glm::vec4 mean() const { return mean(0, 0, width, height); }
 };
 
+// Of a grid of columns x rows blocks laid over both pictures (of any sizes), how many differ in
+// their mean colour (r, g, b) by more than the tolerance: the window against the render-size
+// picture it shows, say, where single pixels do not line up.
+int blocksUnlike(const Picture& a, const Picture& b, int columns = 16, int rows = 9, float tolerance = 0.03f);
+
 GLint textureSize(GLuint texture, GLenum which);
 Picture readTexture(GLuint texture);
 // The default framebuffer's back buffer.

@@ -18,6 +18,13 @@ void RgbaPicture::setTexel(int x, int y, glm::vec4 value) {
     for (int c = 0; c < 4; ++c) p[c] = value[c];
 }
 
+RgbaPicture flatPicture(int width, int height, glm::vec4 colour) {
+    RgbaPicture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setTexel(x, y, colour);
+    return picture;
+}
+
 glm::vec4 RgbaPicture::sample(glm::vec2 uv) const {
     glm::vec2 position = uv * size() - 0.5f;
     glm::vec2 base = glm::floor(position);

@@ -21,6 +21,9 @@ struct RgbaPicture {
     glm::vec2 size() const { return {float(width), float(height)}; }
 };
 
+// Every pixel the one colour.
+RgbaPicture flatPicture(int width, int height, glm::vec4 colour);
+
 // Every channel uniform in lo..hi, rounded to what a half float holds so that an RGBA16F upload
 // keeps it exactly.
 RgbaPicture randomPicture(int width, int height, unsigned seed, float lo, float hi);

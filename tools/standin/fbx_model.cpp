@@ -3,6 +3,7 @@
 #include "shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -39,6 +40,11 @@ enum class Kind {
     TapeReel,
     TapeHub,
     TextSign,
+    Dancer,
+    Ring,
+    VinylLabel,
+    VinylRecord,
+    Chevron,
 };
 
 struct MeshShape {
@@ -53,6 +59,7 @@ struct MeshShape {
     float size = 1.0f;         // Letters: the letter cell; Beam: the height; Slab, Sphere: its scale
     float turnDegrees = 0.0f;  // about y, before the offset
     std::optional<Kind> secondPartKind{};  // the second part's own shape, where it has one
+    int pose = 0;                          // Dancer: which of the nine poses
 };
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -76,17 +83,97 @@ std::vector<MeshShape> vuSceneMeshes() {
     return meshes;
 }
 
+// A dancer's limb angles in degrees: each segment hangs from its joint, swung outwards (sideways)
+// and towards the viewer (forwards); arms from the shoulders, legs from the hips.
+struct Swing {
+    float outwards;
+    float forwards;
+};
+struct Limb {
+    Swing upper;
+    Swing lower;
+};
+struct Pose {
+    Limb rightArm, leftArm, rightLeg, leftLeg;
+};
+constexpr std::array<Pose, 9> dancePoses{{
+    {{{20, 0}, {15, 0}}, {{20, 0}, {15, 0}}, {{5, 0}, {5, 0}}, {{5, 0}, {5, 0}}},
+    {{{160, 0}, {170, 0}}, {{90, 0}, {90, 0}}, {{15, 0}, {10, 0}}, {{15, 0}, {10, 0}}},
+    {{{145, 0}, {155, 0}}, {{145, 0}, {155, 0}}, {{12, 0}, {12, 0}}, {{12, 0}, {12, 0}}},
+    {{{90, 0}, {175, 0}}, {{90, 0}, {175, 0}}, {{4, 0}, {4, 0}}, {{4, 0}, {4, 0}}},
+    {{{90, 0}, {90, 0}}, {{160, 0}, {170, 0}}, {{10, 70}, {5, 0}}, {{8, 0}, {8, 0}}},
+    {{{10, 80}, {10, 80}}, {{10, 80}, {10, 80}}, {{15, 45}, {15, -20}}, {{15, 45}, {15, -20}}},
+    {{{135, 0}, {135, 0}}, {{30, 20}, {-30, 40}}, {{6, 0}, {6, 0}}, {{25, 0}, {25, 0}}},
+    {{{100, 0}, {40, 0}}, {{100, 0}, {40, 0}}, {{25, 0}, {20, 0}}, {{25, 0}, {20, 0}}},
+    {{{175, 0}, {178, 0}}, {{175, 0}, {178, 0}}, {{2, 0}, {2, 0}}, {{2, 0}, {2, 0}}},
+}};
+
+// A rod of the radius from the joint along the swing: down at (0, 0), out to +x (right) or -x
+// (left) at 90 degrees outwards, towards +z (the viewer) forwards. Returns its far end.
+glm::vec3 addRod(Shape& figure, glm::vec3 joint, Swing swing, float side, float length, float radius) {
+    const float out = glm::radians(swing.outwards), forwards = glm::radians(swing.forwards);
+    const glm::vec3 along{side * std::sin(out) * std::cos(forwards), -std::cos(out) * std::cos(forwards),
+                          std::sin(forwards)};
+    Shape rod = translated(makeCylinder(radius, radius, length, 10), {0, -length / 2, 0});
+    const glm::vec3 down{0, -1, 0};
+    const glm::vec3 axis = glm::cross(down, along);
+    const float turn = glm::degrees(std::acos(std::clamp(glm::dot(down, along), -1.0f, 1.0f)));
+    if (glm::length(axis) > 1e-4f)
+        rod = turnedAbout(rod, turn, glm::normalize(axis));
+    else if (turn > 90.0f)
+        rod = turnedAbout(rod, 180.0f, {1, 0, 0});
+    figure = joined(figure, translated(rod, joint));
+    return joint + along * length;
+}
+
+// Part 13's dancer, built 1.4 tall and shrunk to fit the part's view, its feet on the floor
+// (y = 0) and facing +z, in one of nine poses. Its texture coordinates project its front into its
+// own ninth of the pose sheet (pose k in column k mod 3, row k / 3 from the bottom), where the
+// sheet is opaque but for its cuts.
+Shape makeDancer(int pose) {
+    const Pose& p = dancePoses[static_cast<std::size_t>(pose)];
+    constexpr float upperArm = 0.3f, foreArm = 0.28f, thigh = 0.37f, shin = 0.36f;
+    Shape figure = translated(makeCylinder(0.12f, 0.16f, 0.42f, 12), {0, 0.93f, 0});
+    figure = joined(figure, translated(makeSphere(0.11f, 8, 12), {0, 1.28f, 0}));
+    for (const float side : {1.0f, -1.0f}) {
+        const Limb& arm = side > 0 ? p.rightArm : p.leftArm;
+        const Limb& leg = side > 0 ? p.rightLeg : p.leftLeg;
+        const glm::vec3 elbow = addRod(figure, {side * 0.19f, 1.1f, 0}, arm.upper, side, upperArm, 0.045f);
+        addRod(figure, elbow, arm.lower, side, foreArm, 0.04f);
+        const glm::vec3 knee = addRod(figure, {side * 0.08f, 0.73f, 0}, leg.upper, side, thigh, 0.06f);
+        addRod(figure, knee, leg.lower, side, shin, 0.05f);
+    }
+    const glm::vec2 cell{static_cast<float>(pose % 3), static_cast<float>(pose / 3)};
+    for (auto& v : figure.vertices) {
+        const glm::vec2 inBox{(v.position.x + 0.75f) / 1.5f, (v.position.y + 0.05f) / 1.5f};
+        v.uv = (cell + 0.05f + 0.9f * glm::clamp(inBox, 0.0f, 1.0f)) / 3.0f;
+        v.position *= 0.8f;
+    }
+    return figure;
+}
+
+// ">" at the left of the dancer; turned about y it is "<" at the right.
+Shape makeChevron() {
+    const Shape arm = makeBox({0.14f, 0.035f, 0.03f});
+    return joined(translated(turnedAbout(arm, -40.0f, {0, 0, 1}), {-0.05f, 0.045f, 0}),
+                  translated(turnedAbout(arm, 40.0f, {0, 0, 1}), {-0.05f, -0.045f, 0}));
+}
+
+// Part 13 stands the dancer on a record at the origin, lays the rings round it on the floor,
+// points the arrows at it and floats the words behind it; the texts' own height is 0.45 before
+// the scene lifts or lowers each and scales all by 3.
 std::vector<MeshShape> dancerMeshes() {
     std::vector<MeshShape> meshes;
     for (int i = 1; i <= 9; ++i)
-        meshes.push_back({"Mesh" + twoDigits(i), Kind::Cylinder, "TextWhite"});
+        meshes.push_back({"Mesh" + twoDigits(i), Kind::Dancer, "TextWhite", {}, {}, {}, 1.0f, 0.0f, {}, i - 1});
     for (int i = 1; i <= 3; ++i)
-        meshes.push_back({"RingMesh" + twoDigits(i), Kind::Cylinder, "vinyl"});
-    meshes.push_back({"VinylMesh", Kind::Cylinder, "vinylLabel", {}, "vinyl"});
-    for (int i = 1; i <= 2; ++i)
-        meshes.push_back({"ArrowsMesh" + twoDigits(i), Kind::Cone, "vinyl"});
+        meshes.push_back({"RingMesh" + twoDigits(i), Kind::Ring, "vinyl", {}, {}, {}, 0.8f + 0.2f * i});
+    meshes.push_back({"VinylMesh", Kind::VinylLabel, "vinylLabel", {}, "vinyl", {}, 1.0f, 0.0f, Kind::VinylRecord});
+    meshes.push_back({"ArrowsMesh01", Kind::Chevron, "vinyl", {-0.3f, 0.25f, 0}});
+    meshes.push_back({"ArrowsMesh02", Kind::Chevron, "vinyl", {0.3f, 0.25f, 0}, {}, {}, 1.0f, 180.0f});
+    const std::array<const char*, 8> words{"BEAT", "BASS", "RAVE", "STEP", "BREAK", "LEAP", "STRUT", "DUB"};
     for (int i = 1; i <= 8; ++i)
-        meshes.push_back({"Text" + twoDigits(i) + "Mesh", Kind::Slab, "TextWhite"});
+        meshes.push_back({"Text" + twoDigits(i) + "Mesh", Kind::Letters, "TextWhite", {0, 0.45f, 0}, {}, words[i - 1], 0.05f});
     return meshes;
 }
 
@@ -218,6 +305,12 @@ Shape makeShape(const MeshShape& shape) {
     case Kind::TapeReel: return turnedAbout(makeCylinder(0.42f, 0.42f, 2 * tapeHalfThickness + 0.02f, 24), 90.0f, {0, 0, 1});
     case Kind::TapeHub: return turnedAbout(makeCylinder(0.17f, 0.17f, 2 * tapeHalfThickness + 0.12f, 6), 90.0f, {0, 0, 1});
     case Kind::TextSign: return makeBox({2.4f, 1.0f, 0.25f});
+    case Kind::Dancer: return makeDancer(shape.pose);
+    case Kind::Ring: return makeTorus(shape.size, 0.025f, 64, 8);
+    // The label stands a little above the record on both faces.
+    case Kind::VinylLabel: return makeCylinder(0.2f, 0.2f, 0.04f, 32);
+    case Kind::VinylRecord: return makeCylinder(0.6f, 0.6f, 0.02f, 64);
+    case Kind::Chevron: return makeChevron();
     }
     return {};
 }

@@ -318,6 +318,22 @@ Picture paintCubeText(const std::string& name, int width, int height) {
     return canvas.take();
 }
 
+// Part 13's pose sheet: the dancer's poses map into its nine panels (pose k in column k mod 3,
+// row k / 3 counted from the bottom as the texture is loaded, flipped). Each panel is opaque but
+// for clear slanting stripes with soft edges, which cut the pattern the dancer wears; its red, the
+// highlight's strength, rises towards the panel's top.
+Picture paintPoseSheet(int width, int height) {
+    Canvas canvas(width, height, 4);
+    canvas.shade([&](float u, float v) {
+        const float panelU = std::fmod(u * 3.0f, 1.0f), panelV = std::fmod((1.0f - v) * 3.0f, 1.0f);
+        const bool inPanel = std::min(std::min(panelU, 1.0f - panelU), std::min(panelV, 1.0f - panelV)) > 0.02f;
+        const float across = std::fmod((panelU + panelV) * 7.0f, 1.0f);
+        const float alpha = std::clamp(std::min(across - 0.3f, 1.0f - across) * 20.0f, 0.0f, 1.0f);
+        return Shade{{0.3f + 0.6f * panelV, 0.55f, 0.45f}, inPanel ? alpha : 0.0f};
+    });
+    return canvas.take();
+}
+
 Picture paintBone(const std::string& name, int width, int height) {
     const auto hash = nameHash(name);
     const Rgb bone{0.86f, 0.82f, 0.72f};
@@ -638,7 +654,8 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::Lettering;
     if (name == "balls_wheel")
         return ImageStyle::Wheel;
-    if (name == "brastel_overlay" || name == "pelk_overlay" || name == "drux_overlay" || name == "speakeroverlay")
+    if (name == "brastel_overlay" || name == "pelk_overlay" || name == "drux_overlay" || name == "speakeroverlay" ||
+        name == "dancesceneoverlay")
         return ImageStyle::Caption;
     if (name == "spkr_texts")
         return ImageStyle::Lyrics;
@@ -668,7 +685,10 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::ScreenLetter;
     if (name == "1702_d")
         return ImageStyle::CasePlastic;
-    if (name == "1702_ao" || name == "1702_s" || name == "1702screen_ao" || name == "1702screen_s" || name == "room_ao")
+    if (name == "danceposes_d")
+        return ImageStyle::PoseSheet;
+    if (name == "1702_ao" || name == "1702_s" || name == "1702screen_ao" || name == "1702screen_s" || name == "room_ao" ||
+        name == "textwhite_d")
         return ImageStyle::EdgeShade;
     if (name == "room_d")
         return ImageStyle::WallPanels;
@@ -716,6 +736,7 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::WallPanels: return paintWallPanels(width, height);
     case ImageStyle::GreetingCard: return paintGreetingCard(fileName, width, height);
     case ImageStyle::CubeText: return paintCubeText(fileName, width, height);
+    case ImageStyle::PoseSheet: return paintPoseSheet(width, height);
     }
     return {};
 }

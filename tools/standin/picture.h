@@ -42,6 +42,7 @@ enum class ImageStyle {
     WallPanels,   // dark grey panels between darker seams, for part 15's room
     GreetingCard, // RGBA: a cassette label with a greeting, a clear window across its middle
     CubeText,   // RGBA: one white word edged in black inside a coloured border, clear between
+    PoseSheet,  // RGBA: nine opaque panels of a warm sheen, three by three, cut by clear slanting stripes
 };
 
 ImageStyle imageStyleFor(const std::string& fileName);

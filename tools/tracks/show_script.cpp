@@ -17,6 +17,11 @@ const std::vector<RestingValue>& restingValues() {
         {"light:pl3_intensity", 1.0f},  {"light:pl3_state", 1.0f},
         {"light:pl4_pos_x", 0.0f},      {"light:pl4_pos_y", 1.0f},       {"light:pl4_pos_z", 3.0f},
         {"light:pl4_intensity", 1.0f},  {"light:pl4_state", 1.0f},
+        // The dancer room as part 12's cross-fade pre-renders it: rings at their size, the second
+        // pose half seen, the words' depth and glow.
+        {"dance:dance_circle_1", 1.0f}, {"dance:dance_circle_2", 1.0f},  {"dance:dance_circle_3", 1.0f},
+        {"dance:dance_mesh_object2", 1.0f}, {"dance:dance_mix_amount", 0.5f},
+        {"dance:dance_text_zpos", -2.0f}, {"dance:dance_text_emissive", 1.0f},
     };
     return values;
 }
@@ -95,10 +100,22 @@ const std::vector<ScriptedPart>& standinShow() {
                        {"camera:cam.ry", 45, 45}, {"postprocess:crossfade", 0, 1, 0.82f, 1.0f},
                        {"mirror:mirror_overlay_idx", 16, 17.9f}, {"mirror:mirror_alpha", 0.6f, 0.6f},
                        {"postprocess:cracks", 0, 0.5f, 0.3f, 0.6f}}},
-        {"dancer room", 1, {{"dance:dance_mix_amount", 0.5f, 0.5f}, {"dance:dance_mesh_object2", 1, 1},
-                            {"dance:dance_rotate_y", 0, 180}, {"dance:dance_circle_1", 1, 1},
-                            {"dance:dance_text1_visible", 1, 1}, {"dance:dance_text_zpos", -2, -2},
-                            {"dance:dance_text_emissive", 1, 1}}},
+        // The eye where the frame driver puts it for part 12's cross-fade, panning a little; the
+        // dancer steps through the nine poses while the second pose runs back through them, turns,
+        // and at the end flies apart; the rings breathe, the record spins, the arrows close in;
+        // two words show in each half (only exactly 1 shows one), and the picture slides into
+        // part 14's background at the end.
+        {"dancer room", 1, {{"camera:cam.y", -0.5f, -0.5f}, {"camera:cam.z", -2.65f, -2.65f},
+                            {"camera:cam.rx", 9, 9}, {"camera:cam.ry", -10, 10}, {"dof:focal_depth", 2.6f, 2.6f},
+                            {"dance:dance_mesh_object", 0, 8.99f}, {"dance:dance_mesh_object2", 8.99f, 0},
+                            {"dance:dance_rotate_y", -30, 30}, {"dance:dance_explode", 0, 0.8f, 0.7f, 1.0f},
+                            {"dance:dance_circle_1", 1, 1.2f}, {"dance:dance_circle_2", 0.9f, 1.1f},
+                            {"dance:dance_circle_3", 1.1f, 0.8f}, {"dance:dance_vinyl_rotation", 0, 360},
+                            {"dance:dance_arrows_1", 0.3f, 0}, {"dance:dance_arrows_2", 0.3f, 0},
+                            {"dance:dance_text1_visible", 1, 0, 0.5f, 0.6f}, {"dance:dance_text4_visible", 1, 0, 0.5f, 0.6f},
+                            {"dance:dance_text3_visible", 0, 1, 0.4f, 0.5f}, {"dance:dance_text7_visible", 0, 1, 0.4f, 0.5f},
+                            {"dance:dance_text_emissive", 1.5f, 1.5f}, {"skull:skull_jaw_x_angle", 0, 20},
+                            {"postprocess:crossfade", 0, 1, 0.8f, 1.0f}}},
         // The eye where part 14's quaternion camera stands, (0.75, 0.19, -4.2), looking along +z
         // at the can; the helix (from 3.7 s of part time, later than this part lasts here) drawn
         // in to a radius of 2.8. The tag fades in, worn at first, then shakes.

@@ -1,0 +1,80 @@
+#version 330 core
+// Lays part 13's dancer layer over the room (the scene blends by the alpha written here): the
+// layer, colour and alpha, times 1 - 3.5 m1 - 3.5 m2 - w. m1 and m2 are rectangular blocks, cut
+// where a simplex noise of the column and one of the row both fall below a threshold, drawn anew
+// 20 and 25 times a second on two grids; inside a block the factor turns negative, so with the
+// blend the dancer's pixels flash bright there. w darkens fine scanlines, (sin(1200 y) + 1) / 2 x
+// (0.15 + 0.2 s). s = smoothstep(1.5, 3, 3 - (time mod 3)) makes the glitch peak once every three
+// seconds: it thickens the scanlines and lets blocks appear at all (none while s is 0).
+// "texChannel0": the dancer layer (precalc target); "time": the music time; both set by the
+// scene. "resolution" is sent too and not read.
+in vec2 TexCoords;
+out vec4 FragColor;
+
+uniform sampler2D texChannel0;
+uniform float time;
+
+const float glitchPeriod = 3.0;
+const float blockWeight = 3.5;
+const float scanlineRate = 1200.0;
+const float scanlineDepth = 0.15;
+const float scanlinePeakDepth = 0.2;
+// Blocks appear where both noises fall below this at the glitch's peak (noise about -1 to 1).
+const float peakThreshold = -0.3;
+const float quietThreshold = -1.5;
+// Columns and rows of each block grid, and how often each is drawn anew.
+const vec2 firstGrid = vec2(24.0, 16.0);
+const float firstRate = 20.0;
+const vec2 secondGrid = vec2(9.0, 40.0);
+const float secondRate = 25.0;
+// Spreads whole cell numbers over the noise, away from its lattice.
+const float cellSpread = 0.37;
+
+vec3 mod289(vec3 x) { return x - floor(x * (1.0 / 289.0)) * 289.0; }
+vec2 mod289(vec2 x) { return x - floor(x * (1.0 / 289.0)) * 289.0; }
+vec3 permute(vec3 x) { return mod289(((x * 34.0) + 1.0) * x); }
+
+// 2D simplex noise, roughly -1 to 1.
+float simplexNoise(vec2 v)
+{
+    const vec4 C = vec4(0.211324865405187, 0.366025403784439, -0.577350269189626, 0.024390243902439);
+    vec2 i = floor(v + dot(v, C.yy));
+    vec2 x0 = v - i + dot(i, C.xx);
+    vec2 i1 = (x0.x > x0.y) ? vec2(1.0, 0.0) : vec2(0.0, 1.0);
+    vec4 x12 = x0.xyxy + C.xxzz;
+    x12.xy -= i1;
+    i = mod289(i);
+    vec3 p = permute(permute(i.y + vec3(0.0, i1.y, 1.0)) + i.x + vec3(0.0, i1.x, 1.0));
+    vec3 m = max(0.5 - vec3(dot(x0, x0), dot(x12.xy, x12.xy), dot(x12.zw, x12.zw)), 0.0);
+    m = m * m;
+    m = m * m;
+    vec3 x = 2.0 * fract(p * C.www) - 1.0;
+    vec3 h = abs(x) - 0.5;
+    vec3 ox = floor(x + 0.5);
+    vec3 a0 = x - ox;
+    m *= 1.79284291400159 - 0.85373472095314 * (a0 * a0 + h * h);
+    vec3 g;
+    g.x = a0.x * x0.x + h.x * x0.y;
+    g.yz = a0.yz * x12.xz + h.yz * x12.yw;
+    return 130.0 * dot(m, g);
+}
+
+// 1 inside a block of the grid at this moment, else 0.
+float blockMask(vec2 grid, float rate, float threshold, float seed)
+{
+    vec2 cell = floor(TexCoords * grid);
+    float moment = floor(time * rate) + seed;
+    float column = simplexNoise(vec2(cell.x * cellSpread, moment));
+    float row = simplexNoise(vec2(moment, cell.y * cellSpread + seed));
+    return float(column < threshold && row < threshold);
+}
+
+void main()
+{
+    float s = smoothstep(1.5, 3.0, glitchPeriod - mod(time, glitchPeriod));
+    float threshold = mix(quietThreshold, peakThreshold, s);
+    float m1 = blockMask(firstGrid, firstRate, threshold, 0.0);
+    float m2 = blockMask(secondGrid, secondRate, threshold, 57.0);
+    float w = (sin(scanlineRate * TexCoords.y) + 1.0) * 0.5 * (scanlineDepth + scanlinePeakDepth * s);
+    FragColor = texture(texChannel0, TexCoords) * (1.0 - blockWeight * m1 - blockWeight * m2 - w);
+}
