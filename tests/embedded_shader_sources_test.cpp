@@ -80,12 +80,11 @@ TEST(EmbeddedShaderSources, SharedVertexSourcesCarryTheSameText) {
     }
 }
 
-// A report, not a check: which sources the show still waits for.
-TEST(EmbeddedShaderSources, ListsTheKeysStillMissing) {
+TEST(EmbeddedShaderSources, EveryKeyHasItsSource) {
     EmbeddedShaderTable table;
     std::vector<std::string_view> missing;
     for (const EmbeddedShaderKey& entry : embeddedShaderKeys)
         if (table.get(std::string(entry.key)).empty()) missing.push_back(entry.key);
-    std::cout << missing.size() << " of " << embeddedShaderKeys.size() << " built-in shader sources missing\n";
-    for (std::string_view key : missing) std::cout << "  " << key << "\n";
+    EXPECT_EQ(embeddedShaderKeys.size(), 111u);
+    EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
 }

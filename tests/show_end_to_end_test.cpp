@@ -1,13 +1,16 @@
 // The real program under the test display, in a private working folder with the stand-in pack,
 // the 20-second song and its track files.
 #include <gtest/gtest.h>
+#include <stb_image.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -43,6 +46,8 @@ public:
             if (chdir(folder.c_str()) != 0) _exit(120);
             setenv("TMPDIR", (folder / "tmp").c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // Mesa then prints every GL error the program causes on standard error.
+            setenv("MESA_DEBUG", "1", 1);
             // In the sanitizer tree: SDL_Quit unloads the GL driver before the leak check runs, so
             // the driver's own allocations can no longer be named and suppressed.
             const char* asan = std::getenv("ASAN_OPTIONS");
@@ -101,6 +106,20 @@ std::string centrePixel() {
     size_t read = pipe ? fread(bytes.data(), 1, 3, pipe) : 0;
     if (pipe) pclose(pipe);
     return read == 3 ? bytes : "";
+}
+
+// The lines of standard error other than the warning a display without vertical sync gives
+// (the warning's line and SDL's reason on the next).
+std::vector<std::string> unexpectedErrorLines(const std::string& err) {
+    std::vector<std::string> unexpected;
+    std::istringstream lines(err);
+    bool afterVsyncWarning = false;
+    for (std::string line; std::getline(lines, line);) {
+        const bool vsyncWarning = line == "Warning: Unable to set VSync! SDL Error:";
+        if (!vsyncWarning && !afterVsyncWarning) unexpected.push_back(line);
+        afterVsyncWarning = vsyncWarning;
+    }
+    return unexpected;
 }
 
 std::vector<std::string> consoleLinesInOrder(const std::string& out, const std::vector<std::string>& wanted) {
@@ -185,6 +204,7 @@ void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
     }
     int status = show.wait(std::chrono::seconds(90));
     EXPECT_EQ(status, 0) << show.err();
+    EXPECT_EQ(unexpectedErrorLines(show.err()), std::vector<std::string>{}) << "no GL error, nothing else on stderr";
     double seconds = std::chrono::duration<double>(show.ended - playing).count();
     EXPECT_GT(seconds, 19.0) << "the show ends a quarter second before the song's end";
     EXPECT_LT(seconds, 23.0);
@@ -236,4 +256,39 @@ TEST(ShowEndToEnd, RunsOfTheRealProgram) {
     }
     SCOPED_TRACE("the show");
     playsThePartsAndEndsWithTheSongOrEarlierOnEscape();
+}
+
+// The contact sheet renders every part of the stand-in show through the program's own start-up
+// and frame driver: it ends well, with no GL error and nothing on stderr, and holds a row a part,
+// each a picture of its own.
+TEST(ShowEndToEnd, ContactSheetShowsEveryPart) {
+    TempDir dir;
+    const std::string sheet = dir.path("contact-sheet.png");
+    const std::string command = "MESA_DEBUG=1 SDL_AUDIODRIVER=dummy " + std::string(CORVANEL_BINARY_DIR) +
+                                "/tools/contact_sheet/make_contact_sheet " + sheet + " >" + dir.path("out.txt") +
+                                " 2>" + dir.path("err.txt");
+    EXPECT_EQ(std::system(command.c_str()), 0) << readAll(dir.path("err.txt"));
+    EXPECT_EQ(readAll(dir.path("err.txt")), "");
+
+    constexpr int parts = 18, tileHeight = 180;
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(sheet.c_str(), &width, &height, &channels, 3),
+                                                           stbi_image_free);
+    ASSERT_NE(pixels, nullptr) << "no contact sheet written";
+    ASSERT_EQ(height, parts * tileHeight);
+    const size_t rowBytes = static_cast<size_t>(width) * tileHeight * 3;
+    auto row = [&](int part) { return pixels.get() + part * rowBytes; };
+    for (int part = 0; part < parts; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        const unsigned char* tile = row(part);
+        int unlikeFirst = 0;
+        for (size_t i = 3; i < rowBytes; i += 3)
+            if (std::abs(tile[i] - tile[0]) + std::abs(tile[i + 1] - tile[1]) + std::abs(tile[i + 2] - tile[2]) > 24)
+                ++unlikeFirst;
+        EXPECT_GT(unlikeFirst, width * tileHeight / 10) << "a picture, not a plain colour";
+        if (part == 0) continue;
+        long long difference = 0;
+        for (size_t i = 0; i < rowBytes; ++i) difference += std::abs(tile[i] - row(part - 1)[i]);
+        EXPECT_GT(difference / static_cast<double>(rowBytes), 8.0) << "unlike the part before";
+    }
 }

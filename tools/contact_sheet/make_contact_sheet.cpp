@@ -1,7 +1,8 @@
 // Renders every part of the stand-in show at three moments (near its start, middle and end)
 // through the scene harness and tiles the window pictures into one PNG, a part a row:
 //   make_contact_sheet <out.png>
-// Needs a display (xvfb-run) and the stand-in media of the build.
+// Needs a display (xvfb-run) and the stand-in media of the build. A GL error in any frame is
+// reported and fails the run, after the sheet is written.
 #include <cstdio>
 #include <string>
 
@@ -38,9 +39,14 @@ int main(int argc, char** argv) {
     }
     Picture sheet{columns * tileWidth, partCount * tileHeight,
                   std::vector<glm::vec4>(static_cast<std::size_t>(columns * tileWidth) * partCount * tileHeight)};
+    bool glErrorSeen = false;
     for (int part = 0; part < partCount; ++part) {
         for (int column = 0; column < columns; ++column) {
             show.renderStandinShow(part, moments[column]);
+            for (GLenum error : show.glErrors()) {
+                std::fprintf(stderr, "GL error 0x%04x in part %d at %.1f of its time\n", error, part, moments[column]);
+                glErrorSeen = true;
+            }
             placeTile(show.window(), sheet, column, part);
         }
     }
@@ -49,5 +55,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Wrote %s\n", argv[1]);
-    return 0;
+    return glErrorSeen ? 1 : 0;
 }
