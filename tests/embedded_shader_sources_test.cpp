@@ -8,7 +8,9 @@
 #include "render/embedded_shader_key.h"
 #include "render/embedded_shader_table.h"
 #include "render/shaders/embedded_shader_keys.h"
+#include "render/shaders/glsl_snippets.h"
 #include "tests/support/gl_test_context.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 GLenum glStage(ShaderStage stage) {
@@ -53,21 +55,61 @@ TEST(EmbeddedShaderSources, EachPresentSourceCompilesAsItsStageUnderItsVersionLi
     EXPECT_GE(present, 2);
 }
 
-// Every file of the shader folder reaches the program unchanged, under the key of its name.
-TEST(EmbeddedShaderSources, FilesAreEmbeddedByteForByte) {
+// Every file of the shader folder reaches the program unchanged but for its snippets, in place,
+// under the key of its name.
+TEST(EmbeddedShaderSources, FilesAreEmbeddedByteForByteWithTheirSnippets) {
     EmbeddedShaderTable table;
     std::filesystem::path folder = std::filesystem::path(CORVANEL_SOURCE_DIR) / "render" / "shaders";
-    int files = 0;
+    int files = 0, withSnippets = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
         std::string name = file.path().filename().string();
         std::string extension = file.path().extension().string();
-        if (!file.is_regular_file() || name == "CMakeLists.txt" || extension == ".cpp" || extension == ".h") continue;
+        if (!file.is_regular_file() || name == "CMakeLists.txt" || extension == ".cpp" || extension == ".h" ||
+            file.path().parent_path().filename() == "snippets")
+            continue;
         std::ifstream in(file.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(table.get(embeddedShaderKey(file.path().string())), bytes) << file.path();
+        ExpandedSource expanded = expandSnippets(bytes, snippetFolder(CORVANEL_SOURCE_DIR));
+        EXPECT_EQ(expanded.error, "") << file.path();
+        EXPECT_EQ(table.get(embeddedShaderKey(file.path().string())), expanded.text) << file.path();
+        if (expanded.text != bytes) ++withSnippets;
         ++files;
     }
     EXPECT_GE(files, 2);
+    EXPECT_GE(withSnippets, 1);
+}
+
+TEST(GlslSnippets, IncludeLinesTakeTheSnippetsTextAndNothingElse) {
+    TempDir dir;
+    std::ofstream(dir.path("lights.glsl")) << "struct Light { vec3 colour; };\n";
+    std::ofstream(dir.path("unended.glsl")) << "float unit;";
+    std::ofstream(dir.path("nested.glsl")) << "#include \"lights.glsl\"\n";
+    std::filesystem::create_directory(dir.path("inner"));
+    std::ofstream(dir.path("inner/lights.glsl")) << "struct Light { vec3 colour; };\n";
+    const struct {
+        const char* name;
+        std::string source;
+        std::string text;  // expected, when no error
+        bool error;
+    } cases[] = {
+        {"include", "#version 450 core\n#include \"lights.glsl\"\nvoid main() {}\n",
+         "#version 450 core\nstruct Light { vec3 colour; };\nvoid main() {}\n", false},
+        {"indented, last line unended", "  #include \"lights.glsl\"  ", "struct Light { vec3 colour; };\n", false},
+        {"snippet without a final line feed", "#include \"unended.glsl\"\nx\n", "float unit;\nx\n", false},
+        {"no include", "// #include \"lights.glsl\"\nx", "// #include \"lights.glsl\"\nx", false},
+        {"text after the name", "#include \"lights.glsl\" x\n", "#include \"lights.glsl\" x\n", false},
+        {"missing", "#include \"absent.glsl\"\n", "", true},
+        {"a path, not a name", "#include \"inner/lights.glsl\"\n", "", true},
+        {"nested", "#include \"nested.glsl\"\n", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpandedSource expanded = expandSnippets(c.source, dir.path());
+        EXPECT_EQ(!expanded.error.empty(), c.error) << expanded.error;
+        if (!c.error) {
+            EXPECT_EQ(expanded.text, c.text);
+        }
+    }
 }
 
 TEST(EmbeddedShaderSources, SharedVertexSourcesCarryTheSameText) {

@@ -1,6 +1,7 @@
 // Build tool: writes the GLSL files given on the command line into one C++ source as byte
-// arrays, keyed by embeddedShaderKey, so the program carries every source byte for byte.
-// Usage: embed_shaders OUTPUT.cpp SOURCE...
+// arrays, keyed by embeddedShaderKey, so the program carries every source byte for byte, with
+// the snippets it includes in place.
+// Usage: embed_shaders OUTPUT.cpp SNIPPET_FOLDER SOURCE...
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "render/embedded_shader_key.h"
+#include "render/shaders/glsl_snippets.h"
 #include "render/shaders/embedded_shader_keys.h"
 
 namespace {
@@ -37,14 +39,14 @@ void writeByteArray(std::ostream& out, int index, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: embed_shaders OUTPUT.cpp SOURCE...\n";
+    if (argc < 3) {
+        std::cerr << "usage: embed_shaders OUTPUT.cpp SNIPPET_FOLDER SOURCE...\n";
         return 1;
     }
     std::map<std::string, std::string> fileOfKey;
     std::ostringstream arrays;
     std::ostringstream entries;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
         std::string path = argv[i];
         std::string key = embeddedShaderKey(path);
         if (!isListedKey(key)) {
@@ -61,6 +63,12 @@ int main(int argc, char** argv) {
             std::cerr << path << ": cannot read\n";
             return 1;
         }
+        ExpandedSource expanded = expandSnippets(bytes, argv[2]);
+        if (!expanded.error.empty()) {
+            std::cerr << path << ": " << expanded.error << "\n";
+            return 1;
+        }
+        bytes = expanded.text;
         writeByteArray(arrays, i, bytes);
         entries << "        {\"" << key << "\", source" << i << ", " << bytes.size() << "},\n";
     }

@@ -3,15 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "assets/demo_state.h"
 #include "render/embedded_shader_key.h"
 #include "render/embedded_shader_table.h"
+#include "render/shaders/glsl_snippets.h"
+
+namespace {
+// Every file below the source folder, links followed, at the same path below the target, with
+// the snippets its shaders include in place.
+void layOutShaderFiles(const std::filesystem::path& sources, const std::filesystem::path& target) {
+    const std::filesystem::path snippets = snippetFolder(CORVANEL_SOURCE_DIR);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const ExpandedSource expanded = expandSnippets(source, snippets);
+        EXPECT_EQ(expanded.error, "") << entry.path();
+        const std::filesystem::path file = target / std::filesystem::relative(entry.path(), sources);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << expanded.text;
+    }
+}
+}  // namespace
 
 ScratchWorkingFolder::ScratchWorkingFolder(ShaderFiles shaderFiles)
     : previousWorkingFolder(std::filesystem::current_path()), previousUsePackedResources(usePackedResources) {
     if (shaderFiles == ShaderFiles::laidOut)
-        std::filesystem::copy(shaderSources(), folder.path() / "shaders", std::filesystem::copy_options::recursive);
+        layOutShaderFiles(shaderSources(), folder.path() / "shaders");
     std::filesystem::current_path(folder.path());
     usePackedResources = false;
 }
