@@ -25,7 +25,7 @@ std::vector<std::string> postProcessingShaders() {
     for (const auto& entry : std::filesystem::directory_iterator(CORVANEL_SOURCE_DIR "/render/shaders")) {
         const std::string name = entry.path().filename().string();
         const std::string extension = entry.path().extension().string();
-        if (name != "CMakeLists.txt" && extension != ".cpp" && extension != ".h")
+        if (entry.is_regular_file() && name != "CMakeLists.txt" && extension != ".cpp" && extension != ".h")
             paths.push_back("./shaders/postprocessors/" + name);
     }
     return paths;

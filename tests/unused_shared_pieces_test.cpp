@@ -10,6 +10,7 @@
 #include "assets/demo_state.h"
 #include "render/embedded_shader_key.h"
 #include "render/embedded_shader_table.h"
+#include "render/shaders/glsl_snippets.h"
 #include "scenes/unused/asset_texture_lookup.h"
 #include "scenes/unused/c_library_random.h"
 #include "tests/support/output_capture.h"
@@ -83,17 +84,21 @@ TEST(ScratchWorkingFolder, LaysOutTheShaderFilesAndRestoresTheWorkingFolder) {
         scratch = folder.path();
         EXPECT_EQ(std::filesystem::current_path(), scratch);
         EXPECT_FALSE(usePackedResources);
-        int files = 0;
+        int files = 0, withSnippets = 0;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(ScratchWorkingFolder::shaderSources())) {
             if (!entry.is_regular_file()) continue;
-            const auto relative = std::filesystem::relative(entry.path(), ScratchWorkingFolder::shaderSources());
+            const auto relative = entry.path().lexically_relative(ScratchWorkingFolder::shaderSources());
             SCOPED_TRACE(relative.string());
             const std::filesystem::path laidOut = std::filesystem::path("./shaders") / relative;
             ASSERT_TRUE(std::filesystem::exists(laidOut));
-            EXPECT_EQ(contents(laidOut), contents(entry.path()));
+            const ExpandedSource expected = expandSnippets(contents(entry.path()), snippetFolder(CORVANEL_SOURCE_DIR));
+            EXPECT_EQ(expected.error, "");
+            EXPECT_EQ(contents(laidOut), expected.text);
+            if (expected.text != contents(entry.path())) ++withSnippets;
             ++files;
         }
         EXPECT_GT(files, 0);
+        EXPECT_GT(withSnippets, 0) << "the snippets the files include are in place";
     }
     EXPECT_EQ(std::filesystem::current_path(), before);
     EXPECT_TRUE(usePackedResources);

@@ -17,23 +17,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -45,8 +29,6 @@ struct Material {
     bool has_ao;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
@@ -59,13 +41,6 @@ uniform bool u_use_emissive;
 
 const float plainSpecular = 0.5;
 const float darkestShade = 1e-4;
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 // The side seen: the vertex normal, bent by the normal map where the mesh has tangents for it.
 vec3 surfaceNormal()
@@ -104,8 +79,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         light += attenuation * (pointLights[i].ambient * base +
                                 blinnPhong(unit(toLight), normal, toViewer, base, specularStrength, pointLights[i].diffuse,
                                            pointLights[i].specular));

@@ -16,23 +16,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -40,8 +24,6 @@ struct Material {
     bool has_ao;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D custom_diffuse;
@@ -59,12 +41,6 @@ const float inkFull = 0.95;
 const float glowGain = 0.2;      // of the emissive colour on full ink
 const float fogDensity = 0.08;   // per unit of distance
 const vec3 fogColour = vec3(0.1, 0.1, 0.15);
-
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 vec3 surfaceNormal()
 {
@@ -96,8 +72,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         light += attenuation * (pointLights[i].ambient * card.rgb +
                                 blinnPhong(unit(toLight), normal, toViewer, card.rgb, pointLights[i].diffuse,
                                            pointLights[i].specular));

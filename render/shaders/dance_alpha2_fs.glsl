@@ -19,23 +19,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     bool has_normal;
@@ -43,8 +27,6 @@ struct Material {
     bool has_ao;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_normal1;
@@ -65,13 +47,6 @@ const float cutAlpha = 0.1;
 const float fullBeatAngle = 20.0;
 const vec3 fogColour = vec3(0.1);
 const float fogDensity = 0.08;
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 // The side seen: the vertex normal, bent by the normal map where it applies and tangents exist.
 vec3 surfaceNormal()
@@ -107,8 +82,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         light += attenuation * (pointLights[i].ambient * base +
                                 phong(unit(toLight), normal, toViewer, base, strength, pointLights[i].diffuse,
                                       pointLights[i].specular));

@@ -13,26 +13,8 @@ in float ExplodeLength;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
+#include "scene_lights.glsl"
 
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
-
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform bool u_use_custom_alpha;
 uniform float u_custom_alpha;
@@ -41,13 +23,6 @@ const vec3 baseColour = vec3(0.1);
 const float highlightStrength = 0.92;
 const float pointShininess = 48.0;
 const float pointBoost = 3.0;
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 float highlight(vec3 normal, vec3 toLight, vec3 toViewer, float shininess)
 {
@@ -66,8 +41,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         toLight = unit(toLight);
         vec3 lit = pointLights[i].diffuse * max(dot(normal, toLight), 0.0) +
                    pointLights[i].specular * highlightStrength * highlight(normal, toLight, toViewer, pointShininess);

@@ -11,43 +11,18 @@ in vec2 TexCoords;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
 uniform int mesh_id;
 
 const float specularColour = 0.95;
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 vec3 phong(vec3 toLight, vec3 normal, vec3 toViewer, vec3 base, vec3 ambient, vec3 diffuse, vec3 specular)
 {

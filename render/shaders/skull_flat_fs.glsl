@@ -13,23 +13,7 @@ in vec2 TexCoords;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -38,8 +22,6 @@ struct Material {
     bool has_ao;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
@@ -72,8 +54,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         light += attenuation * (pointLights[i].ambient * base +
                                 facetLight(direction(toLight), toViewer, base, pointLights[i].diffuse, pointLights[i].specular));
     }

@@ -14,23 +14,7 @@ in vec2 TexCoords;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -39,8 +23,6 @@ struct Material {
     bool has_specular;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
@@ -49,12 +31,6 @@ uniform float u_energy;
 
 const float energyPerStep = 0.0625;
 const float plainSpecular = 0.5;
-
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 // Ambient, diffuse and highlight of one light on the segment's colour.
 vec3 lit(vec3 toLight, vec3 normal, vec3 toViewer, vec3 colour, float shine, vec3 ambient, vec3 diffuse, vec3 specular)
@@ -79,8 +55,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         light += attenuation * lit(unit(toLight), normal, toViewer, colour, shine, pointLights[i].ambient,
                                    pointLights[i].diffuse, pointLights[i].specular);
     }

@@ -21,7 +21,7 @@ void layOutShaderFiles(const std::filesystem::path& sources, const std::filesyst
         const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const ExpandedSource expanded = expandSnippets(source, snippets);
         EXPECT_EQ(expanded.error, "") << entry.path();
-        const std::filesystem::path file = target / std::filesystem::relative(entry.path(), sources);
+        const std::filesystem::path file = target / entry.path().lexically_relative(sources);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << expanded.text;
     }

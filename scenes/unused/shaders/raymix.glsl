@@ -16,23 +16,7 @@ in vec3 worldRay;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 uniform sampler2D u_screen_texture;
 uniform sampler2D u_depth_texture;
@@ -47,8 +31,6 @@ uniform vec3 u_obj_ofs;
 uniform vec3 u_obj1_col;
 uniform vec3 u_obj2_col;
 uniform float time;
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 
 const float sphereRadius = 0.8;

@@ -15,23 +15,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -43,8 +27,6 @@ struct Material {
     bool has_ao;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
@@ -59,13 +41,6 @@ uniform vec3 u_emissive_color;
 
 const float groundShare = 0.35;    // ambient left on a face turned straight down
 const float plainSpecular = 0.3;   // highlight strength without a specular map
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 vec3 blinn(vec3 toLight, vec3 normal, vec3 toViewer, vec3 base, float specularStrength, vec3 diffuse, vec3 specular)
 {
@@ -96,7 +71,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float d = length(toLight);
-        float attenuation = 1.0 / (pointLights[i].constant + pointLights[i].linear * d + pointLights[i].quadratic * d * d);
+        float attenuation = pointLightFalloff(pointLights[i], d);
         colour += attenuation * (pointLights[i].ambient * base * occlusion +
                                  blinn(unit(toLight), normal, toViewer, base, specularStrength, pointLights[i].diffuse,
                                        pointLights[i].specular));

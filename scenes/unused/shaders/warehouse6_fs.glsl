@@ -16,23 +16,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -44,8 +28,6 @@ struct Material {
     bool has_ao;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
@@ -109,7 +91,7 @@ void main()
         PointLight light = pointLights[i];
         if (!light.isactive) continue;
         float d = distance(light.position, FragPos);
-        float falloff = 1.0 / (light.constant + light.linear * d + light.quadratic * d * d);
+        float falloff = pointLightFalloff(light, d);
         colour += falloff * shade(s, safeNormalize(light.position - FragPos), light.ambient, light.diffuse, light.specular);
     }
     if (u_use_emissive && material.has_emissive) colour += texture(texture_emissive1, TexCoords).rgb * u_emissive_color;

@@ -16,23 +16,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -44,8 +28,6 @@ struct Material {
     bool has_ao;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
 uniform Material material;
 uniform sampler2D texture_diffuse1;
@@ -65,13 +47,6 @@ const float glowRate = 2.0;     // radians of the glow's breath per second
 const float glowDepth = 0.25;   // how far the glow dips
 const vec3 hazeColour = vec3(0.3, 0.35, 0.45);
 const float hazeDensity = 0.02; // per unit of distance
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 // The vertex normal, or the normal map's turned into the world by TBN; a mesh imported without
 // tangents (zero TBN columns) keeps its vertex normal.
@@ -107,8 +82,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         colour += attenuation * (pointLights[i].ambient * base * occlusion +
                                  phong(unit(toLight), normal, toViewer, base, specularStrength, pointLights[i].diffuse,
                                        pointLights[i].specular));
