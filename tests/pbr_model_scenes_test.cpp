@@ -19,7 +19,7 @@
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
 #include "tests/support/output_capture.h"
-#include "tests/support/pbr_model_fixtures.h"
+#include "tests/support/scene_fixtures/pbr_model_fixtures.h"
 #include "tests/support/scene_checks.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
@@ -59,7 +59,7 @@ TEST(PbrShowcaseScene, DrawsTheCubeFromItsDefaultCamera) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
-    pbr_fixtures::writeAll(scratch);
+    pbr_model_fixtures::writeAll(scratch);
 
     PbrShowcaseScene scene;
     {
@@ -86,7 +86,7 @@ TEST(PbrShowcaseScene, DrawsTheCubeFromItsDefaultCamera) {
         float fieldOfView;
         glm::vec3 eye;
     };
-    const glm::vec3 cubeColour(pbr_fixtures::cubeColour.r, pbr_fixtures::cubeColour.g, pbr_fixtures::cubeColour.b);
+    const glm::vec3 cubeColour(pbr_model_fixtures::cubeColour.r, pbr_model_fixtures::cubeColour.g, pbr_model_fixtures::cubeColour.b);
     for (const Case& c : {Case{"default_camera", glm::vec3(0.0f), 45.0f, glm::vec3(0.0f, 0.0f, 3.0f)},
                           Case{"set_eye", glm::vec3(0.5f, 1.0f, 4.0f), 45.0f, glm::vec3(0.5f, 1.0f, 4.0f)},
                           Case{"unusable_field_of_view", glm::vec3(0.0f), NAN, glm::vec3(0.0f, 0.0f, 3.0f)}}) {
@@ -125,7 +125,7 @@ TEST(PbrInstancingScene, DrawsTheLogoWithItsTextureSetAndLeavesCullingOn) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
-    pbr_fixtures::writeAll(scratch);
+    pbr_model_fixtures::writeAll(scratch);
 
     PbrInstancingScene scene;
     {

@@ -11,7 +11,7 @@
 #include "tests/support/model_fixtures.h"
 #include "tests/support/scratch_working_folder.h"
 
-namespace pbr_fixtures {
+namespace pbr_model_fixtures {
 inline const std::vector<std::string> builtInShaders = {
     "./shaders/modelload_vtx.glsl", "./shaders/corvanel_default_fs.glsl", "./shaders/screenquad_vtx.glsl",
     "./shaders/pass_through.glsl", "./shaders/screenquad4_dof_fs.glsl"};
@@ -60,4 +60,4 @@ inline void writeAll(const ScratchWorkingFolder& scratch) {
     writeCube(scratch);
     writeLogo(scratch);
 }
-}  // namespace pbr_fixtures
+}  // namespace pbr_model_fixtures
