@@ -17,53 +17,15 @@
 #include "tests/support/gl_pieces.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/city2_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
 #include "tests/support/vertex_layout.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
+using namespace city2_fixtures;
 const char* const folder = "city_scene2";
-const char* const roomPath = "./objects/room_or/MinusZForward.obj";
-const char* const logoPath = "./objects/logotest/logotest.obj";
-const char* const statuePath = "./objects/nano/nanosuit.obj";
-const std::vector<std::string> builtInShaders = {"./shaders/modelload_vtx.glsl", "./shaders/screenquad_vtx.glsl",
-                                                 "./shaders/postprocessors/none.glsl"};
-
-// Facing +x (towards the scene's camera at x = 16.9), at x.
-aiMatrix4x4 facingCamera(float x) {
-    aiMatrix4x4 turn, place;
-    aiMatrix4x4::RotationY(static_cast<float>(AI_MATH_HALF_PI), turn);
-    aiMatrix4x4::Translation({x, 0.0f, 0.0f}, place);
-    return place * turn;
-}
-
-// The room, drawn twelve times as large: a back wall six units behind the origin, up to six units
-// high, and a side panel; the sky shows above the wall.
-void writeRoom(const ScratchWorkingFolder& scratch) {
-    writeModelFixture(scratch.write(roomPath, std::string_view()),
-                      {{.name = "Wall", .corners = rectangle(-2.0f, -0.05f, 2.0f, 0.5f), .transform = facingCamera(-0.5f),
-                        .shininess = 32.0f, .diffuse = aiColor3D(0.6f, 0.6f, 0.55f)},
-                       {.name = "Panel", .corners = rectangle(1.0f, -0.05f, 2.0f, 0.3f), .transform = facingCamera(-0.4f),
-                        .shininess = 32.0f, .diffuse = aiColor3D(0.3f, 0.5f, 0.6f)}},
-                      "obj");
-}
-
-// A square right before the camera: drawn at the room's scale it would hide everything.
-std::vector<FixtureMesh> blocker(int meshes) {
-    std::vector<FixtureMesh> squares;
-    for (int i = 0; i < meshes; ++i)
-        squares.push_back({.name = "Blocker" + std::to_string(i), .corners = rectangle(-1.0f, -1.0f, 1.0f, 1.0f),
-                           .transform = facingCamera(1.3f), .diffuse = aiColor3D(1.0f, 0.0f, 1.0f)});
-    return squares;
-}
-
-void writeModels(const ScratchWorkingFolder& scratch) {
-    writeRoom(scratch);
-    writeModelFixture(scratch.write(logoPath, std::string_view()), blocker(1), "obj");
-    writeModelFixture(scratch.write(statuePath, std::string_view()), blocker(3), "obj");
-}
-
 // Where a point of the world shows in the render-size pictures.
 glm::ivec2 pixelOf(glm::vec3 world, Camera& camera) {
     const glm::vec3 p = glm::project(world, camera.viewMatrix(), meshProjection(camera.zoom),

@@ -16,43 +16,20 @@
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/unused/deferred_shading_scene.h"
 #include "scenes/unused/geometry_buffer.h"
-#include "tests/support/gl_pieces.h"
 #include "tests/support/geometry_buffer_checks.h"
+#include "tests/support/gl_pieces.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/deferred_shading_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
 #include "tests/support/vertex_layout.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
+using namespace deferred_shading_fixtures;
 const char* const folder = "deferred_shading";
-const char* const statuePath = "./objects/nano/nanosuit.obj";
-const std::vector<std::string> builtInShaders = {"./shaders/modelload_vtx.glsl", "./shaders/screenquad_vtx.glsl",
-                                                 "./shaders/postprocessors/none.glsl"};
-const glm::vec3 bodyColour(0.8f, 0.75f, 0.7f);
-const glm::vec3 helmetColour(0.9f, 0.3f, 0.2f);
-
-// A figure facing +x (towards the scene's camera at x = 16.9), eight units tall: a body and a
-// helmet in front of it. The deferred picture draws it a quarter size, two units tall.
-void writeStatue(const ScratchWorkingFolder& scratch) {
-    aiMatrix4x4 turn, helmetPlace;
-    aiMatrix4x4::RotationY(static_cast<float>(AI_MATH_HALF_PI), turn);
-    aiMatrix4x4::Translation({0.2f, 0.0f, 0.0f}, helmetPlace);
-    writeModelFixture(scratch.write(statuePath, std::string_view()),
-                      {{.name = "Body", .corners = rectangle(-2, 0, 2, 8), .transform = turn, .shininess = 64.0f,
-                        .diffuse = aiColor3D(bodyColour.r, bodyColour.g, bodyColour.b)},
-                       {.name = "Helmet", .corners = rectangle(-1, 6, 1, 7.5f), .transform = helmetPlace * turn,
-                        .shininess = 64.0f, .diffuse = aiColor3D(helmetColour.r, helmetColour.g, helmetColour.b)}},
-                      "obj");
-}
-
-void writeAllFixtures(const ScratchWorkingFolder& scratch) {
-    writeStatue(scratch);
-    writeMiramarFaces(scratch);
-}
-
 // Vertex i of renderCube's data.
 struct CubeVertex {
     glm::vec3 position, normal;

@@ -9,22 +9,14 @@
 #include "render/shader.h"
 #include "scenes/unused/dot_matrix_test_scene.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/dot_matrix_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/scratch_working_folder.h"
 #include "tests/support/unused_scene_frame.h"
 
 namespace {
+using namespace dot_matrix_fixtures;
 const char* const screenshots = "dot_matrix_test_scene";
-const std::vector<std::string> builtInShaders{
-    "./shaders/raymarch_cam.vs",
-    "./shaders/screenquad_vtx.glsl",
-    "./shaders/postprocessors/none.glsl",
-    "./shaders/postprocessors/dotmatrix.glsl",
-    "./shaders/postprocessors/dotmatrix_pp.glsl",
-    "./shaders/postprocessors/crash.glsl",
-    "./shaders/corvanel_skull.fs",
-    "./shaders/postprocessors/disintegration.glsl",
-};
 const std::vector<int> ownTextures{36, 35, 37, 11, 5, 6, 7, 42, 0};
 const glm::vec4 marker(1.0f, 0.0f, 0.5f, 1.0f);
 

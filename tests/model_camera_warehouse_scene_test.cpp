@@ -21,73 +21,15 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/model_camera_warehouse_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/vertex_layout.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
+using namespace model_camera_warehouse_fixtures;
 const char* const folder = "model_camera_warehouse";
-const char* const warehousePath = "./objects/whouse5/Warehouse05.obj";
-const char* const camerasPath = "./objects/whouse5/Warehouse05_cameras.fbx";
-const std::vector<std::string> builtInShaders = {"./shaders/modelload_vtx.glsl", "./shaders/modelload_geo_vtx.glsl",
-                                                 "./shaders/geom_wireframe.glsl", "./shaders/screenquad_vtx.glsl",
-                                                 "./shaders/postprocessors/none.glsl"};
-
-// The scene draws the warehouse twice as large and looks at it down -x from x = 16.9, z = 4.
-constexpr float warehouseScale = 2.0f;
-constexpr float pieceX = 4.5f;
-constexpr float pieceY = 0.75f;
-
-// Facing +x (towards the camera), at x and z.
-aiMatrix4x4 facingCamera(float x, float z) {
-    aiMatrix4x4 turn, place;
-    aiMatrix4x4::RotationY(static_cast<float>(AI_MATH_HALF_PI), turn);
-    aiMatrix4x4::Translation({x, 0.0f, z}, place);
-    return place * turn;
-}
-
-enum class Program { body, eyes, cubes };
-
-// Squares in front of the wall, at z, and the program that must draw each.
-struct Piece {
-    const char* name;
-    float z;
-    Program drawnBy;
-};
-const std::vector<Piece> pieces = {
-    {"EyesMesh_Sphere.000", 0.3f, Program::eyes},  {"EyesMesh_Sphere.002", 0.9f, Program::eyes},
-    {"EyesMesh_Sphere.003", 1.5f, Program::body},  // not one of the eyes the scene names
-    {"CubeMesh_Cube.001", 2.5f, Program::cubes},   {"CubeMesh_Cube.002", 3.1f, Program::cubes},
-};
-
-// A wall facing the camera with the pieces before it, written as OBJ (with its material file).
-void writeWarehouse(const ScratchWorkingFolder& scratch) {
-    std::vector<FixtureMesh> meshes{{.name = "Body", .corners = rectangle(-5.0f, -0.28f, 1.0f, 2.0f),
-                                     .transform = facingCamera(4.0f, 0.0f), .diffuse = aiColor3D(0.6f, 0.6f, 0.6f)}};
-    for (const Piece& piece : pieces)
-        meshes.push_back({.name = piece.name, .corners = rectangle(-0.15f, pieceY - 0.15f, 0.15f, pieceY + 0.15f),
-                          .transform = facingCamera(pieceX, piece.z), .diffuse = aiColor3D(0.8f, 0.4f, 0.1f)});
-    writeModelFixture(scratch.write(warehousePath, std::string_view()), meshes, "obj");
-}
-
-// The model camera at its position: applied, the camera looks along that vector.
-const glm::vec3 cameraVector(-4.0f, -0.2f, 0.4f);
-
-void writeCameraFile(const std::string& path, const std::vector<FixtureCamera>& cameras) {
-    writeCameraFixture(path, {{.name = "Statue"}}, cameras);
-}
-
-void writeOneCamera(const ScratchWorkingFolder& scratch) {
-    writeCameraFile(scratch.write(camerasPath, std::string_view()),
-                    {{"Cam01", {cameraVector.x, cameraVector.y, cameraVector.z}}});
-}
-
-void writeAllFixtures(const ScratchWorkingFolder& scratch) {
-    writeWarehouse(scratch);
-    writeOneCamera(scratch);
-}
-
 // A program that paints the warehouse's meshes one colour.
 std::unique_ptr<Shader> paintingProgram(const ScratchWorkingFolder& scratch, const std::string& name, glm::vec3 colour) {
     scratch.write("./shaders/" + name, "#version 330 core\nout vec4 FragColor;\nvoid main() { FragColor = vec4(" +

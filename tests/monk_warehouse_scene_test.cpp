@@ -16,36 +16,16 @@
 #include "scenes/unused/monk_warehouse_scene.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/monk_warehouse_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
+using namespace monk_warehouse_fixtures;
 const char* const folder = "monk_warehouse";
-const std::vector<std::string> builtInShaders = {"./shaders/modelload_vtx.glsl", "./shaders/screenquad_vtx.glsl"};
 const std::array<glm::vec3, 3> monkPlaces = {glm::vec3(2.4f, 0.065f, -0.94f), glm::vec3(2.0f, 0.065f, -0.5f),
                                              glm::vec3(2.55f, 0.065f, -0.403f)};
-
-// The scene turns the building half a revolution about Y (-180 about X and about Z) at half size,
-// so a face at z = -8 facing +z stands 4 units before the quaternion camera, facing it. A second
-// face in front of it, wound the other way, faces away and must be culled.
-void writeBuildingAndMonk(const ScratchWorkingFolder& scratch) {
-    aiMatrix4x4 front, turn, back;
-    aiMatrix4x4::Translation({0.0f, 0.0f, -8.0f}, front);
-    aiMatrix4x4::RotationY(static_cast<float>(AI_MATH_PI), turn);
-    aiMatrix4x4::Translation({0.0f, 0.0f, -6.0f}, back);
-    writeModelFixture(scratch.write("./objects/scifiscene/SCIFIbuildings.fbx", std::string_view()),
-                      {{.name = "Front", .corners = rectangle(-4, -3, 4, 1), .transform = front,
-                        .diffuse = aiColor3D(0.35f, 0.35f, 0.4f)},
-                       {.name = "Back", .corners = rectangle(-1, -1, 1, 0), .transform = back * turn,
-                        .diffuse = aiColor3D(0.9f, 0.1f, 0.1f)}});
-    // A flat yellow square 0.4 wide lying face up round the monk's origin.
-    aiMatrix4x4 lying;
-    aiMatrix4x4::RotationX(static_cast<float>(-AI_MATH_HALF_PI), lying);
-    writeModelFixture(scratch.write("./objects/monk/Munk01.fbx", std::string_view()),
-                      {{.name = "Monk", .corners = rectangle(-0.2f, -0.2f, 0.2f, 0.2f), .transform = lying,
-                        .diffuse = aiColor3D(0.9f, 0.8f, 0.2f)}});
-}
 
 void renderFrame(MonkWarehouseScene& scene) { scene.render(fbos, rtTextures, assetTextures); }
 

@@ -12,16 +12,17 @@
 #include "tests/support/gl_pieces.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/noise_particle_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/scratch_working_folder.h"
 #include "tests/support/unused_scene_frame.h"
 #include "tests/support/vertex_layout.h"
 
 namespace {
+using namespace noise_particle_fixtures;
 const char* const screenshots = "noise_particle_scene";
 constexpr double pi = 3.14159265359;
 constexpr int liveParticles = ParticleSystem::maxParticles - 1;
-const std::vector<std::string> builtInShaders{"./shaders/screenquad_vtx.glsl"};
 const glm::vec4 darkGrey(0.1f, 0.1f, 0.1f, 1.0f);
 
 NoiseParticleScene scene;
@@ -42,8 +43,7 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
     folder.addBuiltInShaders(builtInShaders);
-    // Two opaque pixels and one clear one.
-    folder.write("./textures/plogo.png", encodePng(3, 1, 4, {255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255}));
+    writeLogo(folder);
     {
         OutputCapture capture;
         scene.init(0);

@@ -13,27 +13,16 @@
 #include "scenes/unused/particle_warehouse_scene.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/particle_warehouse_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
 #include "tests/support/vertex_layout.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
+using namespace particle_warehouse_fixtures;
 const char* const folder = "particle_warehouse";
-const char* const buildingPath = "./objects/template/Template0_0_1.fbx";
-const std::vector<std::string> builtInShaders = {"./shaders/modelload_vtx.glsl", "./shaders/screenquad_vtx.glsl"};
 constexpr int instanceCount = 27000;
-
-// A wall facing the scene's quaternion camera (at z = -1, looking down +z): at half scale it
-// stands 4 units away, 4 wide, from 1.5 below the eye to 0.5 above.
-void writeBuilding(const ScratchWorkingFolder& scratch) {
-    aiMatrix4x4 turn, place;
-    aiMatrix4x4::RotationY(static_cast<float>(AI_MATH_PI), turn);
-    aiMatrix4x4::Translation({0.0f, 0.0f, 8.0f}, place);
-    writeModelFixture(scratch.write(buildingPath, std::string_view()),
-                      {{.name = "Front", .corners = rectangle(-4, -3, 4, 1), .transform = place * turn,
-                        .diffuse = aiColor3D(0.35f, 0.35f, 0.4f)}});
-}
 
 void renderFrame(ParticleWarehouseScene& scene) { scene.render(fbos, rtTextures, assetTextures); }
 

@@ -15,29 +15,18 @@
 #include "tests/support/marker_program.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/sci_fi_buildings_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/uniform_values.h"
 #include "tests/support/unused_scene_frame.h"
 #include "tests/support/warehouse_fixtures.h"
 
 namespace {
+using namespace sci_fi_buildings_fixtures;
 const char* const folder = "sci_fi_buildings";
-const std::vector<std::string> builtInShaders = {"./shaders/modelload_vtx.glsl", "./shaders/screenquad_vtx.glsl",
-                                                 "./shaders/postprocessors/none.glsl", "./shaders/raymarch_cam.vs"};
 constexpr int skyTarget = 4;
 constexpr int backFace = 5;  // -z, what the yaw/pitch camera looks at
 const glm::vec3 sceneClearColour(0.1f);
-
-// A wall facing the quaternion camera (at z = -1, looking down +z): at half scale it stands 4
-// units away, 4 wide, from 1.3 below the eye to 0.7 above.
-void writeBuilding(const ScratchWorkingFolder& scratch) {
-    aiMatrix4x4 turn, place;
-    aiMatrix4x4::RotationY(static_cast<float>(AI_MATH_PI), turn);
-    aiMatrix4x4::Translation({0.0f, 0.0f, 8.0f}, place);
-    writeModelFixture(scratch.write("./objects/scifiscene/SCIFIbuildings.fbx", std::string_view()),
-                      {{.name = "Tower", .corners = rectangle(-4, -3, 4, 1), .transform = place * turn,
-                        .diffuse = aiColor3D(0.5f, 0.45f, 0.4f)}});
-}
 
 void renderFrame(SciFiBuildingsScene& scene) { scene.render(fbos, rtTextures, assetTextures); }
 

@@ -10,14 +10,14 @@
 #include "render/shader.h"
 #include "scenes/unused/storm_raymarch_scene.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/scene_fixtures/storm_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/scratch_working_folder.h"
 #include "tests/support/unused_scene_frame.h"
 
 namespace {
+using namespace storm_fixtures;
 const char* const screenshots = "storm_raymarch_scene";
-const std::vector<std::string> builtInShaders{"./shaders/raymarch_cam.vs", "./shaders/screenquad_vtx.glsl",
-                                              "./shaders/postprocessors/none.glsl"};
 
 // The post-processing programs, which the hot reload builds again from the working folder.
 std::vector<std::string> postProcessingShaders() {

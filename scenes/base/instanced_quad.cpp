@@ -7,12 +7,14 @@
 
 namespace {
 // Position x, y, z and texture coordinate u, v of the quad's four corners.
-constexpr std::array<float, 20> quadVertices{
-    0.5f, 0.5f, 0.0f, 1.0f, 1.0f,    //
-    0.5f, -0.5f, 0.0f, 1.0f, 0.0f,   //
-    -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,  //
-    -0.5f, 0.5f, 0.0f, 0.0f, 1.0f,   //
-};
+std::array<float, 20> quadVertices(float h) {
+    return {
+        h,  h,  0.0f, 1.0f, 1.0f,  //
+        h,  -h, 0.0f, 1.0f, 0.0f,  //
+        -h, -h, 0.0f, 0.0f, 0.0f,  //
+        -h, h,  0.0f, 0.0f, 1.0f,  //
+    };
+}
 constexpr std::array<GLuint, 6> quadIndices{0, 1, 3, 1, 2, 3};
 
 template <class T>
@@ -37,7 +39,7 @@ void instanceAttribute(GLuint attribute, GLuint buffer, GLint components) {
 }  // namespace
 
 InstancedQuad buildInstancedQuad(const std::vector<glm::vec3>& positions, const std::vector<float>& angles,
-                                 const std::vector<float>& numbers) {
+                                 const std::vector<float>& numbers, float halfSize) {
     InstancedQuad quad;
     quad.positionBuffer = staticArrayBuffer(positions);
     quad.angleBuffer = staticArrayBuffer(angles);
@@ -47,7 +49,8 @@ InstancedQuad buildInstancedQuad(const std::vector<glm::vec3>& positions, const 
     glGenBuffers(1, &quad.quadBuffer);
     glBindVertexArray(quad.vao);
     glBindBuffer(GL_ARRAY_BUFFER, quad.quadBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quadVertices), quadVertices.data(), GL_STATIC_DRAW);
+    const std::array<float, 20> corners = quadVertices(halfSize);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
     constexpr GLsizei stride = 5 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);

@@ -19,13 +19,13 @@ struct InstancedQuad {
     GLuint elementBuffer = 0;
 };
 
-// Uploads the three per-instance lists, then builds the quad's vertex array: corners (+-0.5,
-// +-0.5, 0) at attribute 0 with their texture coordinates at 1, the instance's position, angle
+// Uploads the three per-instance lists, then builds the quad's vertex array: corners (+-h, +-h,
+// 0) for the half size h at attribute 0 with their texture coordinates at 1, the instance's position, angle
 // and number at 2, 3 and 4 (each advancing once per instance), and the six indices of its two
 // triangles in an element buffer that the array keeps. All GL_STATIC_DRAW; vertex array 0 is
 // bound afterwards.
 InstancedQuad buildInstancedQuad(const std::vector<glm::vec3>& positions, const std::vector<float>& angles,
-                                 const std::vector<float>& numbers);
+                                 const std::vector<float>& numbers, float halfSize = 0.5f);
 
 // One instanced draw of the quad.
 struct InstancedDraw {

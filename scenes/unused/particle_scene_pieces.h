@@ -23,10 +23,11 @@ void loadLogoCloud(Scene& scene) {
     scene.cloudHeight = scene.pointCloud.height;
 }
 
-// Builds the instanced quad over the scene's three particle lists.
+// Builds the instanced quad, corners at +-halfSize, over the scene's three particle lists.
 template <class Scene>
-void buildParticleQuad(Scene& scene) {
-    const InstancedQuad quad = buildInstancedQuad(scene.particlePositions, scene.particleAngles, scene.particleIndices);
+void buildParticleQuad(Scene& scene, float halfSize = 0.5f) {
+    const InstancedQuad quad =
+        buildInstancedQuad(scene.particlePositions, scene.particleAngles, scene.particleIndices, halfSize);
     scene.particleVao = quad.vao;
     scene.particleQuadBuffer = quad.quadBuffer;
     scene.particlePositionBuffer = quad.positionBuffer;
