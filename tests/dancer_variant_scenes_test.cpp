@@ -175,7 +175,7 @@ TEST(VuDanceScene, DrawsTheChosenPoseTurningOverTheGlowingBackground) {
     EXPECT_GT(turned.pixelsUnlike(atStart, 0.02f), 200);
 }
 
-TEST(DancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
+TEST(FirstDancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(DancerRoomScene::meshName(0), "Mesh01");
