@@ -2,20 +2,18 @@
 // three rings on the floor sized by their tracks, the vinyl turned by its track, and over
 // everything, turned against the camera's heading so they face the viewer, two arrows and the
 // texts whose tracks stand exactly at 1.
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <array>
 
 #include "render/render_params.h"
 #include "render/shader.h"
 #include "scenes/base/camera_view.h"
+#include "scenes/base/dancer_room_pieces.h"
 #include "scenes/base/track_choice.h"
 #include "scenes/corvanel_dancer_room_scene2.h"
 
 namespace {
 constexpr int backgroundTarget = 1;
 constexpr glm::vec4 roomClearColour{0.1f, 0.1f, 0.1f, 1.0f};
-constexpr float vinylScale = 1.5f;
 constexpr float arrowScale = 3.0f;
 
 struct RoomText {
@@ -33,16 +31,6 @@ constexpr std::array<RoomText, 8> texts{{
     {"Text07Mesh", &RenderParamRecord::dance_text7_visible, -0.65f},
     {"Text08Mesh", &RenderParamRecord::dance_text8_visible, -0.65f},
 }};
-
-// The room's order, unlike the mesh parts' placement: scale first, then the turns about X, Y and
-// Z (degrees), the translation last, each multiplying on the right.
-glm::mat4 roomMatrix(glm::vec3 scale, glm::vec3 rotation, glm::vec3 translation) {
-    glm::mat4 model = glm::scale(glm::mat4(1.0f), scale);
-    model = glm::rotate(model, glm::radians(rotation.x), glm::vec3(1.0f, 0.0f, 0.0f));
-    model = glm::rotate(model, glm::radians(rotation.y), glm::vec3(0.0f, 1.0f, 0.0f));
-    model = glm::rotate(model, glm::radians(rotation.z), glm::vec3(0.0f, 0.0f, 1.0f));
-    return glm::translate(model, translation);
-}
 }  // namespace
 
 void CorvanelDancerRoomScene2::renderRoom(std::vector<GLuint>, std::vector<GLuint> rtTextures, std::vector<GLuint>,
@@ -58,36 +46,21 @@ void CorvanelDancerRoomScene2::renderRoom(std::vector<GLuint>, std::vector<GLuin
 
 // The rings, then the vinyl's label and record under one matrix.
 void CorvanelDancerRoomScene2::drawRoomObjects(const MeshFrame& frame) {
-    const std::array<float, 3> ringSizes{finiteOrZero(RenderParams.dance_circle_1),
-                                         finiteOrZero(RenderParams.dance_circle_2),
-                                         finiteOrZero(RenderParams.dance_circle_3)};
-    const float vinylTurn = finiteOrZero(RenderParams.dance_vinyl_rotation);
-
     useModelShader(*this, roomShader, frame);
     roomShader->setBool("u_use_fog", false);
-    for (std::size_t k = 0; k < ringSizes.size(); ++k) {
-        roomShader->setMat4("model", roomMatrix(glm::vec3(ringSizes[k]), object2Rotation, object2Position));
-        drawNamedMesh(dancerModel, "RingMesh0" + std::to_string(k + 1), roomShader);
-    }
-    const glm::vec3 vinylRotation{object1Rotation.x, vinylTurn, object1Rotation.z};
-    roomShader->setMat4("model", roomMatrix(glm::vec3(vinylScale), vinylRotation, glm::vec3(0.0f)));
-    drawNamedMesh(dancerModel, "VinylMesh", roomShader);
-    drawNamedMesh(dancerModel, "VinylMesh0", roomShader);
+    drawRingsAndVinyl(roomShader, dancerModel, {{"RingMesh01", "RingMesh02", "RingMesh03"}, {"VinylMesh", "VinylMesh0"}},
+                      object2Rotation, object2Position, object1Rotation);
 }
 
 // Drawn whatever the depth: the arrows (still with the room's program) and the shown texts, whose
 // program gets no lights.
 void CorvanelDancerRoomScene2::drawOverlaidObjects(const MeshFrame& frame) {
     const float facing = -finiteOrZero(RenderParams.cameraRotation.y);
-    const std::array<float, 2> arrowDepths{finiteOrZero(RenderParams.dance_arrows_1),
-                                           finiteOrZero(RenderParams.dance_arrows_2)};
     const float textDepth = finiteOrZero(RenderParams.dance_text_zpos);
     const float textGlow = finiteOrZero(RenderParams.dance_text_emissive);
 
-    for (std::size_t k = 0; k < arrowDepths.size(); ++k) {
-        roomShader->setMat4("model", roomMatrix(glm::vec3(arrowScale), {0.0f, facing, 0.0f}, {0.0f, 0.0f, arrowDepths[k]}));
-        drawNamedMesh(dancerModel, "ArrowsMesh0" + std::to_string(k + 1), roomShader);
-    }
+    glm::vec3 arrowOffset{0.0f};
+    drawArrows(roomShader, dancerModel, glm::vec3(arrowScale), {0.0f, facing, 0.0f}, arrowOffset);
 
     useFrameProgram(textShader, frame);
     textShader->setVec3("u_camera_pos", quatCamera.position);

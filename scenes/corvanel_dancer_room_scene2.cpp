@@ -12,6 +12,7 @@
 #include "render/render_params.h"
 #include "render/render_targets.h"
 #include "render/shader.h"
+#include "scenes/base/dancer_room_pieces.h"
 #include "scenes/base/painted_background.h"
 #include "scenes/base/scene_chain.h"
 #include "scenes/base/scene_lights.h"
@@ -32,22 +33,17 @@ constexpr int backgroundTarget = 1;
 constexpr int patternTarget = 2;
 constexpr int nextPartTarget = 3;
 
-constexpr glm::vec3 cameraStart{0.0457635f, 1.28993f, -1.77194f};
 constexpr glm::vec3 cameraPosition{0.0388936f, 1.94672f, -2.32977f};
 constexpr glm::vec3 cameraLookAt{0.0498855f, 1.49586f, -1.43724f};
 
 constexpr float dancerScale = 0.922f;
 // While the first two dancer passes draw, lights 3 and 4 give only a faint blue.
 constexpr glm::vec3 faintBlue{0.0f, 0.0f, 0.01f};
-constexpr glm::vec3 dancerGlow{0.1f, 0.1f, 6.0f};
 }  // namespace
 
 CorvanelDancerRoomScene2 dancerRoomScene;
 
-std::string CorvanelDancerRoomScene2::meshName(int index) {
-    if (index < 0 || index >= poseCount) return "";
-    return "Mesh0" + std::to_string(index + 1);
-}
+std::string CorvanelDancerRoomScene2::meshName(int index) { return dancerMeshName(index); }
 
 void CorvanelDancerRoomScene2::loadShaders(bool reload) {
     if (reload) {
@@ -103,7 +99,7 @@ void CorvanelDancerRoomScene2::render(std::vector<GLuint> fbos, std::vector<GLui
     beginBackgroundPass(backgroundShader, fbos[backgroundTarget]);
     setSampler(backgroundShader, "background", assetTextures[roomBackgroundImage]);
     drawFullScreenQuad(screenQuad);
-    drawPattern(fbos, rtTextures);
+    drawDancePattern(ptextureShader, screenQuad, fbos[patternTarget], rtTextures[backgroundTarget]);
     drawDancerLayer(frame, rtTextures, assetTextures);
     renderRoom(fbos, rtTextures, assetTextures, frame.pointLightPositions, frame.view);
     copySceneDepth(DepthCopy::EveryFrame, applyDof);
@@ -120,11 +116,7 @@ std::string CorvanelDancerRoomScene2::objectName2() { return "Circles"; }
 std::string CorvanelDancerRoomScene2::objectName3() { return "Arrows"; }
 std::string CorvanelDancerRoomScene2::objectName4() { return "Dancer"; }
 
-void CorvanelDancerRoomScene2::resetCamera() {
-    quatCamera.setPosition(cameraStart);
-    defaultCameraPosition = glm::vec3(0.0f, -0.5f, -2.647f);
-    defaultCameraRotation = glm::vec3(12.353f, 0.0f, 0.0f);
-}
+void CorvanelDancerRoomScene2::resetCamera() { placeDancerRoomStartCamera(*this); }
 
 // Object 1 the vinyl, 2 the rings, 3 the arrows and texts, 4 the dancer.
 void CorvanelDancerRoomScene2::setObjectTransforms() {
@@ -140,20 +132,6 @@ void CorvanelDancerRoomScene2::setObjectTransforms() {
     object4Position = glm::vec3(0.0f);
     object4Scale = glm::vec3(1.0f);
     object4Rotation = glm::vec3(0.0f);
-}
-
-// The tunnel pattern that the dancer wears, into fbos[2] with the part time as its clock. It is
-// sent the background picture, which it does not read, and no common uniforms.
-void CorvanelDancerRoomScene2::drawPattern(const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures) {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbos[patternTarget]);
-    glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight);
-    glEnable(GL_DEPTH_TEST);
-    ptextureShader->use();
-    ptextureShader->setFloat("time", partTime);
-    ptextureShader->setVec2("resolution", renderSize());
-    glBindVertexArray(screenQuad.vao);
-    setSampler(ptextureShader, "renderTexture", rtTextures[backgroundTarget]);
-    drawQuad();
 }
 
 // The pose a mesh track chooses; an index outside 0 to 8 (or NaN) chooses none, without a lookup.
@@ -215,12 +193,7 @@ void CorvanelDancerRoomScene2::drawDancerLayer(const MeshFrame& frame, const std
     glDepthFunc(GL_LEQUAL);
     pointLightDiffuse[2] = pointLightDiffuse[3] = glm::vec3(1.0f);
     useDancerShader(alphaShader, frame, model);
-    alphaShader->setVec3("u_camera_pos", quatCamera.position);
-    alphaShader->setBool("u_use_fog", false);
-    alphaShader->setBool("u_use_normal_map", true);
-    alphaShader->setBool("u_use_emissive", true);
-    alphaShader->setBool("u_use_ao", true);
-    alphaShader->setVec3("u_emissive_color", dancerGlow);
+    sendDancerSwitches(alphaShader, quatCamera.position);
     alphaShader->setFloat("skull_jaw_x_angle", jawAngle);
     setSampler(alphaShader, "custom_tex", rtTextures[patternTarget]);
     setSampler(alphaShader, "custom_diffuse", assetTextures[poseSheet]);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scenes/base/base_demo_screen.h"
+#include "scenes/base/dancer_room_pieces.h"
 #include "scenes/base/mesh_scene_pass.h"
 
 class Mesh;
@@ -20,7 +21,7 @@ class Model;
 
 class CorvanelDancerRoomScene2 : public BaseDemoScreen {
 public:
-    static constexpr int poseCount = 9;
+    static constexpr int poseCount = dancerPoseCount;
 
     void loadShaders(bool reload) override;
     void init(int) override;
@@ -59,7 +60,6 @@ public:
 
 private:
     void setObjectTransforms();
-    void drawPattern(const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures);
     Mesh* poseMesh(float track);
     void useDancerShader(Shader* shader, const MeshFrame& frame, const glm::mat4& model);
     void drawDancerLayer(const MeshFrame& frame, const std::vector<GLuint>& rtTextures,
