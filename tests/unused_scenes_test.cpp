@@ -14,6 +14,7 @@
 #include "scenes/unused/billboard_particle_scene.h"
 #include "scenes/unused/city_scene.h"
 #include "scenes/unused/city_scene2.h"
+#include "scenes/unused/dancer_room_scene.h"
 #include "scenes/unused/deferred_shading_scene.h"
 #include "scenes/unused/dot_matrix_test_scene.h"
 #include "scenes/unused/gbuffer_warehouse_scene.h"
@@ -24,11 +25,14 @@
 #include "scenes/unused/particle_warehouse_scene.h"
 #include "scenes/unused/pbr_instancing_scene.h"
 #include "scenes/unused/pbr_showcase_scene.h"
+#include "scenes/unused/pose_morph_dancer_scene.h"
 #include "scenes/unused/sci_fi_buildings_scene.h"
 #include "scenes/unused/storm_raymarch_scene.h"
+#include "scenes/unused/vu_dance_scene.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_fixtures/city2_fixtures.h"
 #include "tests/support/scene_fixtures/city_fixtures.h"
+#include "tests/support/scene_fixtures/dancer_variant_fixtures.h"
 #include "tests/support/scene_fixtures/deferred_shading_fixtures.h"
 #include "tests/support/scene_fixtures/dot_matrix_fixtures.h"
 #include "tests/support/scene_fixtures/gbuffer_warehouse_fixtures.h"
@@ -73,6 +77,11 @@ SceneRow row(const char* name, int context, std::vector<std::string> builtInShad
 // Every class, in the order of the parts that give them.
 std::vector<SceneRow> sceneRows() {
     return {
+        row<VuDanceScene>("vu_dance", 6, dancer_variant_fixtures::builtInShaders, dancer_variant_fixtures::writeDancer),
+        row<DancerRoomScene>("first_dancer_room", 6, dancer_variant_fixtures::builtInShaders,
+                             dancer_variant_fixtures::writeRoom),
+        row<PoseMorphDancerScene>("pose_morph_dancer", 6, dancer_variant_fixtures::builtInShaders,
+                                  dancer_variant_fixtures::writeDancer),
         row<DotMatrixTestScene>("dot_matrix_test", 0, dot_matrix_fixtures::builtInShaders, nullptr, precalcTarget),
         row<StormRaymarchScene>("storm_raymarch", 0, storm_fixtures::builtInShaders, nullptr),
         row<GBufferWarehouseScene>("gbuffer_warehouse", 1, gbuffer_warehouse_fixtures::builtInShaders,
