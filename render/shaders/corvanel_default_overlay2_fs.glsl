@@ -6,14 +6,7 @@ in vec2 TexCoords;
 
 out vec4 FragColor;
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-};
-
-uniform Material material;
-uniform sampler2D texture_diffuse1;
+#include "mesh_material.glsl"
 
 void main()
 {

@@ -18,17 +18,10 @@ out vec4 FragColor;
 
 #include "scene_lights.glsl"
 
-struct Material {
-    float shininess;
-    bool has_normal;
-    bool has_ao;
-};
+#include "mesh_material.glsl"
 
 uniform vec3 viewPos;
-uniform Material material;
 uniform sampler2D custom_diffuse;
-uniform sampler2D texture_normal1;
-uniform sampler2D texture_lightmap1;
 uniform bool u_use_fog;
 uniform bool u_use_normal_map;
 uniform bool u_use_emissive;

@@ -15,12 +15,9 @@ out vec4 FragColor;
 
 #include "scene_lights.glsl"
 
-struct Material {
-    float shininess;
-};
+#include "mesh_material.glsl"
 
 uniform vec3 viewPos;
-uniform Material material;
 uniform sampler2D custom_texture;
 uniform vec2 texture_scale;
 uniform float texture_yofs;

@@ -21,17 +21,9 @@ out vec4 FragColor;
 
 #include "scene_lights.glsl"
 
-struct Material {
-    bool has_normal;
-    bool has_emissive;
-    bool has_ao;
-};
+#include "mesh_material.glsl"
 
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_normal1;
-uniform sampler2D texture_emissive1;
-uniform sampler2D texture_lightmap1;
 uniform sampler2D custom_tex;
 uniform sampler2D custom_diffuse;
 uniform bool u_use_normal_map;

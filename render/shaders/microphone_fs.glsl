@@ -21,17 +21,10 @@ struct DirLight {
     vec3 specular;
 };
 
-struct Material {
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_specular;
-};
+#include "mesh_material.glsl"
 
 uniform DirLight dirLight;
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
 
 const vec3 studioFloor = vec3(0.03, 0.03, 0.04);
 const vec3 studioWall = vec3(0.12, 0.13, 0.16);

@@ -13,13 +13,9 @@ out vec4 FragColor;
 
 #include "scene_lights.glsl"
 
-struct Material {
-    float shininess;
-};
+#include "mesh_material.glsl"
 
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
 uniform int mesh_id;
 
 const float specularColour = 0.95;

@@ -15,17 +15,9 @@ out vec4 FragColor;
 
 #include "scene_lights.glsl"
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_ao;
-};
+#include "mesh_material.glsl"
 
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_lightmap1;
 
 // A unit vector, or zero where there is no direction.
 vec3 direction(vec3 v)

@@ -16,17 +16,9 @@ out vec4 FragColor;
 
 #include "scene_lights.glsl"
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_specular;
-};
+#include "mesh_material.glsl"
 
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
 uniform float u_energy;
 
 const float energyPerStep = 0.0625;

@@ -19,23 +19,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "scene_lights.glsl"
 
 struct Material {
     float shininess;
@@ -48,8 +32,6 @@ struct Material {
     bool has_heightmap;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform Material material;
 uniform vec3 u_camera_pos;
 uniform sampler2D texture_diffuse1;
@@ -70,13 +52,6 @@ const float heightScale = 0.04;
 // A view grazing the surface would shift the texture without bound.
 const float grazing = 0.25;
 const float tiny = 1e-4;
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 bool hasTangentFrame()
 {
@@ -166,8 +141,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         ambient += attenuation * pointLights[i].ambient;
         light += reflected(unit(toLight), pointLights[i].diffuse * attenuation, normal, toViewer, albedo, metallic,
                            roughness);

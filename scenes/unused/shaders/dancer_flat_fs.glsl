@@ -10,43 +10,13 @@ in vec3 Normal;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
+#include "scene_lights.glsl"
 
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "mesh_material.glsl"
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-};
-
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
-uniform Material material;
 
 const float highlightStrength = 0.5;
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 vec3 phong(vec3 toLight, vec3 normal, vec3 toViewer, vec3 base, vec3 diffuse, vec3 specular)
 {
@@ -70,8 +40,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         colour += attenuation * (pointLights[i].ambient * base +
                                  phong(unit(toLight), normal, toViewer, base, pointLights[i].diffuse, pointLights[i].specular));
     }

@@ -18,39 +18,11 @@ in float ExplodeLength;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
+#include "scene_lights.glsl"
 
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "mesh_material.glsl"
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_emissive;
-    bool has_ao;
-};
-
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_emissive1;
-uniform sampler2D texture_lightmap1;
 uniform bool u_use_emissive;
 uniform bool u_use_ao;
 uniform bool u_use_fog;
@@ -60,13 +32,6 @@ uniform vec3 u_camera_pos;
 const float highlightStrength = 0.5;
 const vec3 fogColour = vec3(0.1);
 const float fogDensity = 0.08;
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 // The face's normal, turned to the side the vertex normal points to; the vertex normal where the
 // face has none.
@@ -97,8 +62,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         colour += attenuation * (pointLights[i].ambient * base +
                                  phong(unit(toLight), normal, toViewer, base, pointLights[i].diffuse, pointLights[i].specular));
     }

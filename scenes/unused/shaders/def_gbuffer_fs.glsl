@@ -13,15 +13,7 @@ layout (location = 0) out vec4 gPosition;
 layout (location = 1) out vec4 gNormal;
 layout (location = 2) out vec4 gAlbedoSpec;
 
-struct Material {
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_specular;
-};
-
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
+#include "mesh_material.glsl"
 
 const float plainSpecular = 0.5;  // for a mesh without a specular map
 

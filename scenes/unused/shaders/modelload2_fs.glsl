@@ -14,14 +14,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct Material {
-    bool is_solid;
-    vec3 diffuse_color;
-    bool has_specular;
-    float shininess;
-    bool has_normal;
-    bool has_emissive;
-};
+#include "mesh_material.glsl"
 
 struct DirLight {
     vec3 direction;
@@ -53,15 +46,10 @@ struct SpotLight {
     float outerCutOff;
 };
 
-uniform Material material;
 uniform DirLight dirLight;
 uniform PointLight pointLights[4];
 uniform SpotLight spotLight;
 uniform vec3 viewPos;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
-uniform sampler2D texture_normal1;
-uniform sampler2D texture_emissive1;
 uniform bool useNormalMap;
 uniform bool superTexture;
 uniform bool u_use_emissive;

@@ -17,15 +17,7 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct Material {
-    bool is_solid;
-    vec3 diffuse_color;
-    bool has_specular;
-    float shininess;
-    bool has_normal;
-    bool has_ao;
-    bool has_emissive;
-};
+#include "mesh_material.glsl"
 
 struct DirLight {
     vec3 direction;
@@ -45,15 +37,9 @@ struct PointLight {
     vec3 specular;
 };
 
-uniform Material material;
 uniform DirLight dirLight;
 uniform PointLight pointLights[4];
 uniform vec3 viewPos;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
-uniform sampler2D texture_normal1;
-uniform sampler2D texture_emissive1;
-uniform sampler2D texture_lightmap1;
 uniform bool u_use_normal_map;
 uniform bool u_use_ao;
 uniform bool u_use_emissive;

@@ -18,23 +18,9 @@ out vec4 FragColor;
 
 #include "scene_lights.glsl"
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_specular;
-    bool has_normal;
-    bool has_emissive;
-    bool has_ao;
-};
+#include "mesh_material.glsl"
 
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
-uniform sampler2D texture_normal1;
-uniform sampler2D texture_emissive1;
-uniform sampler2D texture_lightmap1;
 uniform bool u_use_normal_map;
 uniform bool u_use_ao;
 uniform bool u_use_emissive;

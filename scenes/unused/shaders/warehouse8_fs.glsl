@@ -17,43 +17,11 @@ in mat3 TBN;
 
 out vec4 FragColor;
 
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
+#include "scene_lights.glsl"
 
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-    bool isactive;
-};
+#include "mesh_material.glsl"
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_specular;
-    bool has_normal;
-    bool has_emissive;
-    bool has_ao;
-};
-
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_specular1;
-uniform sampler2D texture_normal1;
-uniform sampler2D texture_emissive1;
-uniform sampler2D texture_lightmap1;
 uniform bool u_use_normal_map;
 uniform bool u_use_ao;
 uniform bool u_use_emissive;
@@ -67,13 +35,6 @@ const float glowRate = 2.0;     // radians of the glow's breath per second
 const float glowDepth = 0.25;   // how far the glow dips
 const vec3 hazeColour = vec3(0.1, 0.1, 0.15);
 const float hazeDensity = 0.02; // per unit of distance
-
-// A zero vector stays zero instead of becoming NaN.
-vec3 unit(vec3 v)
-{
-    float len = length(v);
-    return len > 0.0 ? v / len : vec3(0.0);
-}
 
 // The vertex normal, or the normal map's turned into the world by TBN; a mesh imported without
 // tangents (zero TBN columns) keeps its vertex normal.
@@ -109,8 +70,7 @@ void main()
         if (!pointLights[i].isactive) continue;
         vec3 toLight = pointLights[i].position - FragPos;
         float distance = length(toLight);
-        float attenuation =
-            1.0 / (pointLights[i].constant + pointLights[i].linear * distance + pointLights[i].quadratic * distance * distance);
+        float attenuation = pointLightFalloff(pointLights[i], distance);
         colour += attenuation * (pointLights[i].ambient * base * occlusion +
                                  phong(unit(toLight), normal, toViewer, base, specularStrength, pointLights[i].diffuse,
                                        pointLights[i].specular));

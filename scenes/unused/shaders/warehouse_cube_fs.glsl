@@ -29,17 +29,10 @@ struct PointLight {
     bool isactive;
 };
 
-struct Material {
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_ao;
-};
+#include "mesh_material.glsl"
 
 uniform DirLight dirLight;
 uniform PointLight pointLights[4];
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_lightmap1;
 uniform bool u_use_emissive;
 uniform bool u_use_ao;
 uniform vec3 u_emissive_color;

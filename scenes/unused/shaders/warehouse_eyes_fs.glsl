@@ -25,21 +25,11 @@ struct PointLight {
     bool isactive;
 };
 
-struct Material {
-    float shininess;
-    vec3 diffuse_color;
-    bool is_solid;
-    bool has_emissive;
-    bool has_ao;
-};
+#include "mesh_material.glsl"
 
 uniform DirLight dirLight;
 uniform PointLight pointLights[4];
 uniform vec3 viewPos;
-uniform Material material;
-uniform sampler2D texture_diffuse1;
-uniform sampler2D texture_emissive1;
-uniform sampler2D texture_lightmap1;
 uniform bool u_use_emissive;
 uniform bool u_use_ao;
 uniform vec3 u_emissive_color;
