@@ -20,7 +20,6 @@ in mat3 TBN;
 out vec4 FragColor;
 
 #include "scene_lights.glsl"
-
 #include "mesh_material.glsl"
 
 uniform vec3 viewPos;

@@ -12,7 +12,6 @@ in vec2 TexCoords;
 out vec4 FragColor;
 
 #include "scene_lights.glsl"
-
 #include "mesh_material.glsl"
 
 uniform vec3 viewPos;

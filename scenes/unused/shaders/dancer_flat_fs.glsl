@@ -11,7 +11,6 @@ in vec3 Normal;
 out vec4 FragColor;
 
 #include "scene_lights.glsl"
-
 #include "mesh_material.glsl"
 
 uniform vec3 viewPos;

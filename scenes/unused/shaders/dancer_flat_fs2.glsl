@@ -19,7 +19,6 @@ in float ExplodeLength;
 out vec4 FragColor;
 
 #include "scene_lights.glsl"
-
 #include "mesh_material.glsl"
 
 uniform vec3 viewPos;
