@@ -246,7 +246,9 @@ void CorvanelDancerRoomScene2::runChain(std::vector<GLuint> fbos, std::vector<GL
         return;
     }
     // The transition samples no noise image, so asset 36, which this part does not bind, is not sent.
-    drawPaintedBackground(nextBackgroundShader, screenQuad, fbos[nextPartTarget], assetTextures);
+    // At crossfade 0 it shows none of part 14's background, which is then not drawn.
+    if (!leaveOutUnseenPasses || trackWeight(RenderParams.crossfade) > 0.0f)
+        drawPaintedBackground(nextBackgroundShader, screenQuad, fbos[nextPartTarget], assetTextures);
     bandedTransitionPass(transitionShader, screenQuad, &bufferIterator, &textureIterator, fbos, rtTextures,
                          rtTextures[nextPartTarget]);
     finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -142,7 +143,8 @@ void CorvanelMonitorScreen::render(std::vector<GLuint> fbos, std::vector<GLuint>
     Mesh* const screen = meshOf(monitorModel, "1702Screen_Mesh");
     Mesh* const room = meshOf(roomModel, "RoomMesh");
 
-    renderMonitorEffects(fbos);
+    const std::vector<int>* const codes = patternCodes();
+    renderMonitorEffects(fbos, picturesShown(codes, rtTextures, assetTextures));
     // Cleared black, as the screen pictures left the clear colour; no background picture.
     clearTarget(sceneFramebuffer);
     glDisable(GL_BLEND);
@@ -151,7 +153,7 @@ void CorvanelMonitorScreen::render(std::vector<GLuint> fbos, std::vector<GLuint>
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     drawBodies(frame, body);
-    drawScreens(frame, screen, rtTextures, assetTextures);
+    drawScreens(frame, screen, codes, rtTextures, assetTextures);
     glDisable(GL_CULL_FACE);
     copySceneDepth(DepthCopy::EveryFrame, applyDof);
     compositeScene({dofShader, passThroughShader}, screenQuad, applyDof, fbos, rtTextures);
@@ -201,20 +203,46 @@ float CorvanelMonitorScreen::rowAngle(int monitor) const {
     return monitor >= 0 && level < static_cast<int>(rows.size()) ? rows[level] : 0.0f;
 }
 
-// Each picture is drawn over its whole target; the targets have no depth, and the black clear
-// colour stays for the scene framebuffer.
-void CorvanelMonitorScreen::renderMonitorEffects(const std::vector<GLuint>& fbos) {
+// Each picture is drawn over its whole target, so the target is not cleared first; the targets
+// have no depth, and the black clear colour stays for the scene framebuffer. A picture that no
+// screen of the pattern shows is not drawn.
+void CorvanelMonitorScreen::renderMonitorEffects(const std::vector<GLuint>& fbos, const std::set<int>& shownTargets) {
     const std::array<std::pair<Shader*, int>, 5> passes{
         {{fx1Shader, fx1Target}, {fx2Shader, fx2Target}, {fx3Shader, fx3Target}, {fx5Shader, fx5Target},
          {noiseShader, noiseTarget}}};
     setClearColour(opaqueBlack);
     glViewport(0, 0, RenderParams.renderWidth, RenderParams.renderHeight);
     for (const auto& [program, target] : passes) {
-        clearTarget(fbos[target]);
+        if (leaveOutUnseenPasses && !shownTargets.contains(target)) continue;
+        clearTargetForPass(fbos[target], program, RenderParams.renderWidth, RenderParams.renderHeight);
         program->use();
         program->setCommonUniforms();
         drawFullScreenQuad(screenQuad);
     }
+}
+
+// The render targets whose pictures the pattern's screens show (none without a pattern).
+std::set<int> CorvanelMonitorScreen::picturesShown(const std::vector<int>* codes, const std::vector<GLuint>& rtTextures,
+                                                   const std::vector<GLuint>& assetTextures) {
+    std::set<int> targets;
+    if (!codes) return targets;
+    // Asked without a screen to draw: the last screen's scale and offset stay.
+    const glm::vec2 scale = textureScale;
+    const float yOffset = textureYOffset;
+    for (int code : *codes) {
+        const GLuint texture = contentTexture(code, rtTextures, assetTextures);
+        for (int target : {fx1Target, fx2Target, fx3Target, fx5Target, noiseTarget})
+            if (rtTextures[static_cast<std::size_t>(target)] == texture) targets.insert(target);
+    }
+    textureScale = scale;
+    textureYOffset = yOffset;
+    return targets;
+}
+
+// The pattern is looked up, never made: a number without a pattern has no codes.
+const std::vector<int>* CorvanelMonitorScreen::patternCodes() const {
+    const auto codes = contentPatterns.find(patternNumber(RenderParams.monitor_matrix));
+    return codes == contentPatterns.end() ? nullptr : &codes->second;
 }
 
 GLuint CorvanelMonitorScreen::contentTexture(int code, const std::vector<GLuint>& rtTextures,
@@ -282,14 +310,13 @@ void CorvanelMonitorScreen::drawBodies(const MeshFrame& frame, Mesh* body) {
     drawEveryMonitor(defaultShader, body, [](int) {});
 }
 
-// The pattern is looked up, never made: a number without a pattern draws no screens.
-void CorvanelMonitorScreen::drawScreens(const MeshFrame& frame, Mesh* screen, const std::vector<GLuint>& rtTextures,
-                                        const std::vector<GLuint>& assetTextures) {
-    const auto codes = contentPatterns.find(patternNumber(RenderParams.monitor_matrix));
-    if (codes == contentPatterns.end()) return;
+// Without a pattern no screen is drawn.
+void CorvanelMonitorScreen::drawScreens(const MeshFrame& frame, Mesh* screen, const std::vector<int>* codes,
+                                        const std::vector<GLuint>& rtTextures, const std::vector<GLuint>& assetTextures) {
+    if (!codes) return;
     useModelShader(*this, screenShader, frame);
     drawEveryMonitor(screenShader, screen, [&](int i) {
-        const GLuint texture = contentTexture(codes->second[static_cast<std::size_t>(i)], rtTextures, assetTextures);
+        const GLuint texture = contentTexture((*codes)[static_cast<std::size_t>(i)], rtTextures, assetTextures);
         screenShader->setInt("custom_texture", static_cast<int>(texture));
         screenShader->setVec2("texture_scale", textureScale);
         screenShader->setFloat("texture_yofs", textureYOffset);

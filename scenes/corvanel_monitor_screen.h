@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "scenes/base/base_demo_screen.h"
@@ -32,8 +33,8 @@ public:
     void buildMonitorWall();
     // Degrees that monitor i's level turns about the tower's axis: its row track, 0 on the top level.
     float rowAngle(int monitor) const;
-    // The five animated screen pictures, each into its render target.
-    void renderMonitorEffects(const std::vector<GLuint>& fbos);
+    // The animated screen pictures, each into its render target: those in shownTargets.
+    void renderMonitorEffects(const std::vector<GLuint>& fbos, const std::set<int>& shownTargets);
     // The texture that a content code shows; sets textureScale and textureYOffset for its screen.
     GLuint contentTexture(int code, const std::vector<GLuint>& rtTextures, const std::vector<GLuint>& assetTextures);
     // monitor:monitor_matrix as a pattern number: held within 0..5 before it is truncated, NaN
@@ -77,8 +78,11 @@ private:
     void drawRoom(const MeshFrame& frame, Mesh* room);
     void bindContentTargets(const std::vector<GLuint>& rtTextures) const;
     void drawBodies(const MeshFrame& frame, Mesh* body);
-    void drawScreens(const MeshFrame& frame, Mesh* screen, const std::vector<GLuint>& rtTextures,
-                     const std::vector<GLuint>& assetTextures);
+    const std::vector<int>* patternCodes() const;
+    std::set<int> picturesShown(const std::vector<int>* codes, const std::vector<GLuint>& rtTextures,
+                                const std::vector<GLuint>& assetTextures);
+    void drawScreens(const MeshFrame& frame, Mesh* screen, const std::vector<int>* codes,
+                     const std::vector<GLuint>& rtTextures, const std::vector<GLuint>& assetTextures);
     // Each monitor in its place and its level's view, with the uniforms of that monitor set first.
     void drawEveryMonitor(Shader* shader, Mesh* mesh, const std::function<void(int)>& setMonitorUniforms);
 };

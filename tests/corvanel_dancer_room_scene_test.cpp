@@ -503,22 +503,25 @@ TEST(DancerRoomScene, PreRenderedForPartTwelveAndSlidingIntoPartFourteen) {
     EXPECT_GT(show.target(18).pixelsUnlike(teal), show.target(18).width * show.target(18).height / 2);
     expectStateAfterPart();
 
-    // Played itself: part 14's background into render target 3, render target 18 left alone; the
-    // window shows the part at cross-fade 0 (and NaN, or below), the background at 1 (or above).
+    // Played itself: part 14's background into render target 3 while the slide shows it, render
+    // target 18 left alone; the window shows the part at cross-fade 0 (and NaN, or below), where
+    // the background is not painted, and the background at 1 (or above).
     TempDir dir;
     MarkerProgram background(&dancerRoomScene.nextBackgroundShader, dir);
     fillWith(fbos[18], teal);
     for (float crossfade : {0.0f, notANumber, -2.0f}) {
         SCOPED_TRACE(crossfade);
         SyncValues.crossfade = crossfade;
+        fillWith(fbos[3], teal);
         EXPECT_FALSE(markerReachedWindow(windowAt(show, partSeconds, "background_marked_crossfade_0")));
-        EXPECT_EQ(show.target(3).pixelsUnlike(markerColour, 0.01f), 0) << "the background pass ran";
+        EXPECT_EQ(show.target(3).pixelsUnlike(teal, 0.0f), 0) << "the background pass left out";
     }
     EXPECT_EQ(show.target(18).pixelsUnlike(teal, 0.0f), 0);
     for (float crossfade : {1.0f, 8.0f}) {
         SCOPED_TRACE(crossfade);
         SyncValues.crossfade = crossfade;
         EXPECT_TRUE(markerReachedWindow(windowAt(show, partSeconds, "background_marked_crossfade_1")));
+        EXPECT_EQ(show.target(3).pixelsUnlike(markerColour, 0.01f), 0) << "the background pass ran";
     }
     SyncValues.crossfade = 0.5f;
     EXPECT_FALSE(markerReachedWindow(windowAt(show, partSeconds, "background_marked_crossfade_half")));

@@ -6,6 +6,7 @@
 #include "render/render_params.h"
 
 GLuint texelCentreSampler = 0;
+bool leaveOutUnseenPasses = true;
 
 bool quadWritesVerbatim(const Shader* shader) {
     GLint linked = 0;
@@ -27,7 +28,7 @@ bool quadOverwritesTarget(const Shader* shader, int width, int height) {
 }
 
 void clearUnlessOverwritten(const Shader* shader, int width, int height) {
-    if (!quadOverwritesTarget(shader, width, height)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!leaveOutUnseenPasses || !quadOverwritesTarget(shader, width, height)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 namespace {

@@ -17,6 +17,11 @@ extern GLuint texelCentreSampler;
 // (index + 1) mod 2 taken on the unsigned value: always 0 or 1.
 inline int nextPingPong(int index) { return static_cast<int>((static_cast<unsigned>(index) + 1u) % 2u); }
 
+// Passes whose picture nothing later in the frame shows are left out, clears that a pass
+// overwrites among them. Tests turn this off to draw a frame with every pass, as it was drawn
+// before they were left out.
+extern bool leaveOutUnseenPasses;
+
 // Whether the program's quad puts what the program writes into every pixel under the viewport: a
 // program that linked, and no blending, culling, logic op, colour mask, stencil test or line or
 // point fill in the way.

@@ -135,8 +135,9 @@ void compositeScene(const CompositePrograms& programs, const ScreenQuad& quad, b
                     const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures) {
     constexpr int compositeTarget = 0;
     constexpr int backgroundTexture6 = 5;
-    clearTarget(fbos[compositeTarget]);
     useRenderViewport();
+    clearTargetForPass(fbos[compositeTarget], applyDof ? programs.depthOfField : programs.passThrough,
+                       RenderParams.renderWidth, RenderParams.renderHeight);
     if (applyDof)
         compositeWithDepthOfField(programs.depthOfField, quad);
     else
