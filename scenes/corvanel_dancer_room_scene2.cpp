@@ -118,17 +118,9 @@ std::string CorvanelDancerRoomScene2::objectName4() { return "Dancer"; }
 
 void CorvanelDancerRoomScene2::resetCamera() { placeDancerRoomStartCamera(*this); }
 
-// Object 1 the vinyl, 2 the rings, 3 the arrows and texts, 4 the dancer.
+// The room's objects, and the dancer as object 4.
 void CorvanelDancerRoomScene2::setObjectTransforms() {
-    object1Position = glm::vec3(0.0f);
-    object1Scale = glm::vec3(1.5f);
-    object1Rotation = glm::vec3(-180.0f, 0.0f, 0.0f);
-    object2Position = glm::vec3(0.0f, 0.019f, 0.0f);
-    object2Scale = glm::vec3(2.0f);
-    object2Rotation = glm::vec3(-180.0f, 0.0f, 0.0f);
-    object3Position = glm::vec3(0.0f, 0.0f, -30.0f);
-    object3Scale = glm::vec3(3.0f);
-    object3Rotation = glm::vec3(0.0f);
+    placeRoomObjects(*this);
     object4Position = glm::vec3(0.0f);
     object4Scale = glm::vec3(1.0f);
     object4Rotation = glm::vec3(0.0f);

@@ -81,3 +81,15 @@ void sendDancerSwitches(Shader* shader, glm::vec3 cameraPosition) {
     shader->setBool("u_use_ao", true);
     shader->setVec3("u_emissive_color", dancerGlow);
 }
+
+void placeRoomObjects(BaseDemoScreen& scene) {
+    scene.object1Position = glm::vec3(0.0f);
+    scene.object1Scale = glm::vec3(1.5f);
+    scene.object1Rotation = glm::vec3(-180.0f, 0.0f, 0.0f);
+    scene.object2Position = glm::vec3(0.0f, 0.019f, 0.0f);
+    scene.object2Scale = glm::vec3(2.0f);
+    scene.object2Rotation = glm::vec3(-180.0f, 0.0f, 0.0f);
+    scene.object3Position = glm::vec3(0.0f, 0.0f, -30.0f);
+    scene.object3Scale = glm::vec3(3.0f);
+    scene.object3Rotation = glm::vec3(0.0f);
+}

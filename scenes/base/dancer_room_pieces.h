@@ -23,6 +23,10 @@ std::string dancerMeshName(int index);
 // default camera offset (0, -0.5, -2.647) pitched 12.353 degrees for frames without tracks.
 void placeDancerRoomStartCamera(BaseDemoScreen& scene);
 
+// The room's objects as both scenes place them: object 1 the vinyl, 2 the rings, 3 the arrows
+// (with part 13's texts); the dancer, object 4, each scene places itself.
+void placeRoomObjects(BaseDemoScreen& scene);
+
 // The room's order, unlike the mesh parts' placement: scale first, then the turns about X, Y and
 // Z (degrees), the translation last, each multiplying on the right.
 glm::mat4 roomMatrix(glm::vec3 scale, glm::vec3 rotation, glm::vec3 translation);

@@ -90,17 +90,9 @@ std::string DancerRoomScene::objectName2() { return "Circles"; }
 std::string DancerRoomScene::objectName3() { return "Arrows"; }
 std::string DancerRoomScene::objectName4() { return "Dancer"; }
 
-// Object 1 the vinyl, 2 the rings, 3 the arrows, 4 the dancer.
+// The room's objects, and the dancer as object 4.
 void DancerRoomScene::setObjectTransforms() {
-    object1Position = glm::vec3(0.0f);
-    object1Scale = glm::vec3(1.5f);
-    object1Rotation = glm::vec3(-180.0f, 0.0f, 0.0f);
-    object2Position = glm::vec3(0.0f, 0.019f, 0.0f);
-    object2Scale = glm::vec3(2.0f);
-    object2Rotation = glm::vec3(-180.0f, 0.0f, 0.0f);
-    object3Position = glm::vec3(0.0f, 0.0f, -30.0f);
-    object3Scale = glm::vec3(3.0f);
-    object3Rotation = glm::vec3(0.0f);
+    placeRoomObjects(*this);
     object4Position = glm::vec3(0.0f, 0.0f, 0.9f);
     object4Scale = glm::vec3(0.8f);
     object4Rotation = glm::vec3(0.0f);
