@@ -144,6 +144,15 @@ std::vector<int> contexts() {
 
 class UnusedScenes : public testing::TestWithParam<int> {};
 
+namespace {
+// Scenes keep their programs for the run, as the show's do: the scenes made here live until the
+// process ends, so that the leak checker finds what they made still reachable.
+std::vector<std::unique_ptr<BaseDemoScreen>>& scenesKeptForTheRun() {
+    static auto* const kept = new std::vector<std::unique_ptr<BaseDemoScreen>>;
+    return *kept;
+}
+}  // namespace
+
 // Set-up and three frames of each class of the context, with its files laid out and without any:
 // no GL error with the files (a program that did not link raises them while its uniforms are
 // sent), no NaN in the picture, the picture in its target and that target's framebuffer bound.
@@ -159,7 +168,7 @@ TEST_P(UnusedScenes, EveryClassDrawsItsFramesWithAndWithoutItsFiles) {
                                                    : ScratchWorkingFolder::ShaderFiles::absent);
             scratch.addBuiltInShaders(row.builtInShaders);
             if (withFiles && row.writeFixtures) row.writeFixtures(scratch);
-            std::unique_ptr<BaseDemoScreen> scene = row.make();
+            BaseDemoScreen* const scene = scenesKeptForTheRun().emplace_back(row.make()).get();
             renderTargetOverride = row.target;
             const Picture before = row.target ? show.target(row.target) : Picture{};
             {
