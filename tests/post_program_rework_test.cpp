@@ -43,6 +43,9 @@ std::function<void(Shader&)> floats(std::map<std::string, float> values) {
 const ReworkCase cases[] = {
     {"ChromaBlurWithoutChroma", "chromablur.frag", 60, 34, {{"renderTexture", 60, 34, 4.0f}}, floats({{"u_chroma", 0.0f}})},
     {"ChromaBlurWithChroma", "chromablur.frag", 60, 34, {{"renderTexture", 60, 34, 4.0f}}, floats({{"u_chroma", 6.0f}})},
+    {"DepthOfFieldComposite", "screenquad4_dof_fs.glsl", 60, 34, {{"renderTex", 60, 34, 2.0f}, {"depthTex", 60, 34, 1.0f}},
+     floats({{"focalDepth", 2.0f}, {"focalLength", 35.0f}, {"fstop", 2.0f}, {"u_coc", 0.03f}, {"u_dof_blur_scale", 1.5f},
+             {"u_dof_threshold", 0.5f}, {"u_dof_gain", 2.0f}, {"u_dof_bias", 0.5f}})},
     {"Fxaa", "fxaa3.fs", 60, 34, {{"renderTexture", 60, 34}}, {}},
     {"FxaaOverBrightParts", "fxaa3.fs", 60, 34, {{"renderTexture", 60, 34, 3.0f}}, {}},
 };

@@ -29,7 +29,14 @@ const float clipFar = 100.0;
 const float maxRadius = 8.0;  // pixels, at full blur and blur scale 1
 const int rings = 2;
 const int tapsPerRing = 6;    // ring r has r x 6 taps
-const float twoPi = 6.28318531;
+// Ring 1's six tap directions, then ring 2's twelve: (i + r / 2) x 360 / (6 r) degrees for tap i of
+// ring r, kept as numbers rather than worked out per pixel.
+const vec2 tapDirections[18] = vec2[](
+    vec2(0.8660254, 0.5), vec2(0.0, 1.0), vec2(-0.8660254, 0.5),
+    vec2(-0.8660254, -0.5), vec2(0.0, -1.0), vec2(0.8660254, -0.5),
+    vec2(0.8660254, 0.5), vec2(0.5, 0.8660254), vec2(0.0, 1.0), vec2(-0.5, 0.8660254),
+    vec2(-0.8660254, 0.5), vec2(-1.0, 0.0), vec2(-0.8660254, -0.5), vec2(-0.5, -0.8660254),
+    vec2(0.0, -1.0), vec2(0.5, -0.8660254), vec2(0.8660254, -0.5), vec2(1.0, 0.0));
 const vec3 lumaWeights = vec3(0.299, 0.587, 0.114);
 
 // Metres from the eye of a depth-buffer value.
@@ -65,9 +72,10 @@ void main()
         float ringFraction = float(ring) / float(rings);
         float ringWeight = mix(1.0, 1.0 - 0.5 * ringFraction, clamp(u_dof_bias, 0.0, 1.0));
         int taps = ring * tapsPerRing;
+        int first = tapsPerRing * ring * (ring - 1) / 2;
+        vec2 reach = radius * ringFraction / resolution;
         for (int i = 0; i < taps; ++i) {
-            float angle = (float(i) + 0.5 * float(ring)) * twoPi / float(taps);
-            vec2 offset = vec2(cos(angle), sin(angle)) * radius * ringFraction / resolution;
+            vec2 offset = tapDirections[first + i] * reach;
             vec3 tap = texture(renderTex, TexCoords + offset).rgb;
             float highlight = max(dot(tap, lumaWeights) - u_dof_threshold, 0.0);
             float weight = ringWeight * (1.0 + u_dof_gain * highlight * blur);
