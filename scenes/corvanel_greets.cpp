@@ -14,6 +14,7 @@
 #include "render/shader.h"
 #include "scenes/base/camera_view.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/base/scene_pass.h"
 #include "scenes/base/stripes_picture.h"
 #include "scenes/base/track_choice.h"
@@ -103,13 +104,9 @@ void CorvanelGreets::bindTextures(std::vector<GLuint> assetTextures) { bindTextu
 
 // A white directional light along +X over a grey ambient.
 void CorvanelGreets::setLightValues() {
-    pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f), glm::vec3(-4.0f, 2.0f, -12.0f),
-                          glm::vec3(0.0f, 0.0f, -3.0f)};
-    pointLightDiffuse.fill(glm::vec3(1.0f));
-    pointLightAmbient[0] = glm::vec3(0.05f);
+    setStandardLights(*this);
     dirLightDirection = glm::vec3(5.783f, 0.0f, 0.0f);
     dirLightDiffuse = glm::vec3(1.0f);
-    dirLightAmbient = glm::vec3(0.4f);
 }
 
 // The tape body without its cards, then the reels model at both reels, 120 degrees a second.

@@ -12,6 +12,7 @@
 #include "render/render_params.h"
 #include "render/shader.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/base/scene_pass.h"
 #include "scenes/base/stripes_picture.h"
 #include "scenes/base/track_choice.h"
@@ -121,10 +122,7 @@ void CorvanelMicScene::bindTextures(std::vector<GLuint> assetTextures) { bindTex
 
 // A grey directional light from above and behind the viewer, with a bright highlight.
 void CorvanelMicScene::setLightValues() {
-    pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f), glm::vec3(-4.0f, 2.0f, -12.0f),
-                          glm::vec3(0.0f, 0.0f, -3.0f)};
-    pointLightDiffuse.fill(glm::vec3(1.0f));
-    pointLightAmbient[0] = glm::vec3(0.05f);
+    setStandardLights(*this);
     dirLightDirection = glm::vec3(-0.482f, -3.855f, -2.41f);
     dirLightSpecular = glm::vec3(0.8125f);
     dirLightDiffuse = glm::vec3(0.35546875f);

@@ -17,6 +17,7 @@
 #include "render/texture_units.h"
 #include "scenes/base/camera_view.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/base/track_choice.h"
 #include "scenes/scene_constants.h"
 
@@ -267,11 +268,7 @@ int CorvanelMonitorScreen::patternNumber(float matrixTrack) {
 }
 
 void CorvanelMonitorScreen::setLightValues() {
-    pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f), glm::vec3(-4.0f, 2.0f, -12.0f),
-                          glm::vec3(0.0f, 0.0f, -3.0f)};
-    pointLightDiffuse.fill(glm::vec3(1.0f));
-    pointLightAmbient[0] = glm::vec3(0.05f);
-    dirLightDirection = glm::vec3(-0.2f, -1.0f, -0.3f);
+    setStandardLights(*this);
     dirLightDiffuse = monitorDiffuse;
     dirLightAmbient = ambient;
 }

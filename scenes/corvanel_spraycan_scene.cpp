@@ -13,6 +13,7 @@
 #include "scenes/base/camera_view.h"
 #include "scenes/base/painted_background.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/scene_lights.h"
 #include "scenes/base/scene_pass.h"
 #include "scenes/base/track_choice.h"
 #include "scenes/scene_constants.h"
@@ -128,14 +129,9 @@ void CorvanelSpraycanScene::renderBackground(std::vector<GLuint> fbos, std::vect
 }
 
 void CorvanelSpraycanScene::setLightValues() {
-    pointLightPosition = {glm::vec3(0.7f, 0.2f, 2.0f), glm::vec3(2.3f, -3.3f, -4.0f), glm::vec3(-4.0f, 2.0f, -12.0f),
-                          glm::vec3(0.0f, 0.0f, -3.0f)};
-    pointLightDiffuse.fill(glm::vec3(1.0f));
-    pointLightAmbient[0] = glm::vec3(0.05f);
-    dirLightDirection = glm::vec3(-0.2f, -1.0f, -0.3f);
+    setStandardLights(*this);
     dirLightSpecular = glm::vec3(0.9f);
     dirLightDiffuse = glm::vec3(0.71484375f);
-    dirLightAmbient = glm::vec3(0.4f);
 }
 
 // Nine draws per point, in this order: the turn (x, y, z), its offset (x, y, z), the spin offset

@@ -1,6 +1,6 @@
 #pragma once
-// The light set-up that several mesh scenes start from (parts 12 and 13 and the warehouse family
-// keep it as it is).
+// The light set-up that the mesh scenes start from (parts 12 and 13 and the warehouse family keep
+// it as it is; parts 10, 11, 14 and 15 then set their own directional light).
 class BaseDemoScreen;
 
 // Four white point lights, at (0.7, 0.2, 2), (2.3, -3.3, -4), (-4, 2, -12) and (0, 0, -3), the
