@@ -15,23 +15,7 @@ in mat3 TBN;
 out vec4 FragColor;
 
 #include "mesh_material.glsl"
-
-struct DirLight {
-    vec3 direction;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-};
-
-struct PointLight {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float constant;
-    float linear;
-    float quadratic;
-};
+#include "scene_lights.glsl"
 
 struct SpotLight {
     vec3 position;
@@ -46,8 +30,6 @@ struct SpotLight {
     float outerCutOff;
 };
 
-uniform DirLight dirLight;
-uniform PointLight pointLights[4];
 uniform SpotLight spotLight;
 uniform vec3 viewPos;
 uniform bool useNormalMap;
