@@ -59,14 +59,36 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Each reworked program as it was: kept whole, or the present source with its one changed line put
-// back (FXAA's walk bounded by a constant).
+// Reworks small enough to undo in the present source: the text that stands there now and the text
+// that stood there before.
+struct Undo {
+    const char* file;
+    const char* present;
+    const char* earlier;
+};
+const Undo undos[] = {
+    // FXAA's walk bounded by a constant.
+    {"fxaa3.fs", "uniform int iterations = 12;", "const int iterations = 12;"},
+    // The composite's tap directions worked out per tap and pixel.
+    {"screenquad4_dof_fs.glsl",
+     "        int first = tapsPerRing * ring * (ring - 1) / 2;\n"
+     "        vec2 reach = radius * ringFraction / resolution;\n"
+     "        for (int i = 0; i < taps; ++i) {\n"
+     "            vec2 offset = tapDirections[first + i] * reach;\n",
+     "        for (int i = 0; i < taps; ++i) {\n"
+     "            float angle = (float(i) + 0.5 * float(ring)) * 6.28318531 / float(taps);\n"
+     "            vec2 offset = vec2(cos(angle), sin(angle)) * radius * ringFraction / resolution;\n"},
+};
+
+// Each reworked program as it was: kept whole, or the present source with its change undone.
 std::string earlierSource(const std::string& file) {
-    if (file != "fxaa3.fs") return readText(CORVANEL_SOURCE_DIR "/tests/data/earlier_post_programs/" + file);
-    std::string source = readText(CORVANEL_SOURCE_DIR "/render/shaders/fxaa3.fs");
-    const std::string bound = "uniform int iterations = 12;";
-    const std::size_t at = source.find(bound);
-    return at == std::string::npos ? std::string() : source.replace(at, bound.size(), "const int iterations = 12;");
+    for (const Undo& undo : undos) {
+        if (file != undo.file) continue;
+        std::string source = readText(CORVANEL_SOURCE_DIR "/render/shaders/" + file);
+        const std::size_t at = source.find(undo.present);
+        return at == std::string::npos ? std::string() : source.replace(at, std::string(undo.present).size(), undo.earlier);
+    }
+    return readText(CORVANEL_SOURCE_DIR "/tests/data/earlier_post_programs/" + file);
 }
 
 // The earlier program, built from its text as in development mode.
