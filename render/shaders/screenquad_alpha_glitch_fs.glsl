@@ -64,9 +64,9 @@ float blockMask(vec2 grid, float rate, float threshold, float seed)
 {
     vec2 cell = floor(TexCoords * grid);
     float moment = floor(time * rate) + seed;
-    float column = simplexNoise(vec2(cell.x * cellSpread, moment));
-    float row = simplexNoise(vec2(moment, cell.y * cellSpread + seed));
-    return float(column < threshold && row < threshold);
+    // Most columns miss: their row's noise is not worth working out.
+    if (simplexNoise(vec2(cell.x * cellSpread, moment)) >= threshold) return 0.0;
+    return float(simplexNoise(vec2(moment, cell.y * cellSpread + seed)) < threshold);
 }
 
 void main()
