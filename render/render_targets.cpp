@@ -86,7 +86,7 @@ void createRenderTargets(int renderWidth, int renderHeight) {
         fbos.push_back(makeFramebuffer(rtTextures[i]));
     }
     preRenderTarget = 18;
-    // Parts 15 to 17 show this target before anything has been pre-rendered into it.
+    // parts 15 to 17 show this target before anything has been pre-rendered into it.
     const GLfloat opaqueBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     glClearTexImage(rtTextures[preRenderTarget], 0, GL_RGBA, GL_FLOAT, opaqueBlack);
     rtTextures.push_back(createAudioTexture());

@@ -1,5 +1,5 @@
 #pragma once
-// Part 17, the close: a home-computer screen that switches off like an old television, then the
+// part 17, the close: a home-computer screen that switches off like an old television, then the
 // end image built from soft white dots, one per bright pixel, drawn as one instanced quad each,
 // which later fly apart; optionally cross-faded towards the picture render target 18 holds.
 #include <vector>

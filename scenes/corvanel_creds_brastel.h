@@ -1,5 +1,5 @@
 #pragma once
-// Part 2: Brastel's name assembling under a light cone (the credits family).
+// part 2: Brastel's name assembling under a light cone (the credits family).
 #include "scenes/credits_scene.h"
 
 class CorvanelCredsBrastel : public CreditsScene {

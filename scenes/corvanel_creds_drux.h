@@ -1,5 +1,5 @@
 #pragma once
-// Part 4: Drux's name assembling under a green light cone (the credits family).
+// part 4: Drux's name assembling under a green light cone (the credits family).
 #include "scenes/credits_scene.h"
 
 class CorvanelCredsDrux : public CreditsScene {

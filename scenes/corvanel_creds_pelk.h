@@ -1,5 +1,5 @@
 #pragma once
-// Part 3: two names, Vesk's and Pelk's, assembling under a light cone (the credits family).
+// part 3: two names, Vesk's and Pelk's, assembling under a light cone (the credits family).
 #include "scenes/credits_scene.h"
 
 class CorvanelCredsPelk : public CreditsScene {

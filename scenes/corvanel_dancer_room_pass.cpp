@@ -1,4 +1,4 @@
-// Part 13's room, drawn into the scene framebuffer behind the dancer layer: the graded background,
+// part 13's room, drawn into the scene framebuffer behind the dancer layer: the graded background,
 // three rings on the floor sized by their tracks, the vinyl turned by its track, and over
 // everything, turned against the camera's heading so they face the viewer, two arrows and the
 // texts whose tracks stand exactly at 1.

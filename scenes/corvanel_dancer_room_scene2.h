@@ -1,5 +1,5 @@
 #pragma once
-// Part 13: a dancer on a turning vinyl disc in a room of rings, arrows and floating texts over a
+// part 13: a dancer on a turning vinyl disc in a room of rings, arrows and floating texts over a
 // graded background. The dancer is a layer of its own: one pose exploding, a second pose drawn
 // half-transparent over it, and a tunnel pattern cut to the pose sheet's shape on that second
 // pose; it is blended over the room with a block-and-scanline glitch. The mirror's overlay of

@@ -1,5 +1,5 @@
 #pragma once
-// Part 6: a turning cube, four closing spheres and seven metaballs in a striped, mirroring room,
+// part 6: a turning cube, four closing spheres and seven metaballs in a striped, mirroring room,
 // between two test pictures, ray-marched per pixel, blurred by depth and shown on a television.
 #include <vector>
 

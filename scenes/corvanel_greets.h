@@ -1,5 +1,5 @@
 #pragma once
-// Part 11: the greetings. A cassette turns before a stripes background, its two reels winding; its
+// part 11: the greetings. A cassette turns before a stripes background, its two reels winding; its
 // two labels are greeting cards blended onto it, each showing the picture a track chooses, so the
 // greetings change as the tape turns. The picture is cracked like glass by postprocess:cracks
 // before bloom, FXAA, the slicer and the chroma blur.

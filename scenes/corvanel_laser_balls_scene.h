@@ -1,5 +1,5 @@
 #pragma once
-// Part 1: up to twelve shaded balls, some blinking and joined by a laser, over a turning wheel and
+// part 1: up to twelve shaded balls, some blinking and joined by a laser, over a turning wheel and
 // an overlay, computed per pixel and copied through a radial blur. While part 0 cross-fades into
 // it, its finished picture goes to render target 18 instead of the window.
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Part 7: metaballs, spheres, a cube and a glowing core in a dark room lit by coloured lamps, with
+// part 7: metaballs, spheres, a cube and a glowing core in a dark room lit by coloured lamps, with
 // drifting dust, ray-marched per pixel, blurred by depth and shown on a television.
 #include <vector>
 

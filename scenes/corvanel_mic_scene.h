@@ -1,5 +1,5 @@
 #pragma once
-// Part 10: a ring of eight microphones turning before a graffiti wall, their heads pulsing with
+// part 10: a ring of eight microphones turning before a graffiti wall, their heads pulsing with
 // the part time, their glassy bodies blended over them, two image billboards hung in front; a
 // cube of text turning over the finished picture; after bloom and FXAA the picture slides band by
 // band into a stripes picture as postprocess:crossfade rises.

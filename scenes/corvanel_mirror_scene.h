@@ -1,5 +1,5 @@
 #pragma once
-// Part 12: nine text meshes float before a ray-marched dusty background, each at its own place
+// part 12: nine text meshes float before a ray-marched dusty background, each at its own place
 // and turning with the music at its own speed; the picture is mirrored, shattered as far as
 // postprocess:cracks says, overlaid twice and run through the usual effects. In its last stretch
 // it cross-fades into part 13, which the frame driver pre-renders into render target 18.

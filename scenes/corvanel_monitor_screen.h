@@ -1,5 +1,5 @@
 #pragma once
-// Part 15: a tower of 56 CRT monitors, fourteen levels of four, stands in a dark room. Each level
+// part 15: a tower of 56 CRT monitors, fourteen levels of four, stands in a dark room. Each level
 // turns about the tower's axis by its own track; each screen shows an animated picture, a still,
 // a letter, noise or part 14's precalculated frame, as the content pattern that
 // monitor:monitor_matrix selects gives it. The screens' pictures are drawn into render targets

@@ -1,5 +1,5 @@
 #pragma once
-// Part 9: a flat-shaded skull whose triangles can fly apart, its jaw opening, a blended wireframe
+// part 9: a flat-shaded skull whose triangles can fly apart, its jaw opening, a blended wireframe
 // over both, built up or torn down triangle by triangle by two index counts; a ring of
 // microphones and two billboards seen through a camera of their own; all over a background of
 // graffiti mixed with the skull artwork, the music's spectrum and a line of text.

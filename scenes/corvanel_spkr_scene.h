@@ -1,5 +1,5 @@
 #pragma once
-// Part 5: two loudspeakers with pumping cones and three level meters stand before a turning
+// part 5: two loudspeakers with pumping cones and three level meters stand before a turning
 // wireframe object over the speaker artwork; the picture is composited with depth of field, a TV
 // picture is mixed over it by postprocess:crossfade, and a scrolling lyrics strip lies on top.
 #include <glm/glm.hpp>

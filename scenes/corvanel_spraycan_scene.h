@@ -1,5 +1,5 @@
 #pragma once
-// Part 14: a spray can turns by three tracks before a painted background; from 3.7 s of part time
+// part 14: a spray can turns by three tracks before a painted background; from 3.7 s of part time
 // a helix of 200 smaller cans, each with its own random size and turn, spins around it and
 // stretches with a track. A last overlay pass lays a picture over the frame. Once, on the part's
 // first frame, the frame driver pre-renders it without cans, glitch or chroma blur into render

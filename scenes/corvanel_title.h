@@ -1,5 +1,5 @@
 #pragma once
-// Part 0: the opening title, a procedural picture computed per pixel under the group's text logo,
+// part 0: the opening title, a procedural picture computed per pixel under the group's text logo,
 // a presents line and two title layers faded in by the tracks; cross-faded into part 1's picture
 // of the same frame while postprocess:crossfade is above 0.
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Part 8: a beat-timed flat pattern shown as a pulsing matrix of round dots on a curved television
+// part 8: a beat-timed flat pattern shown as a pulsing matrix of round dots on a curved television
 // screen, with a graffiti backdrop, noise, three bands of text switched by tracks and shattered
 // glass; then fisheye, channel logo, glitch, bloom, FXAA and the television frame.
 #include <vector>

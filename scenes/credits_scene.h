@@ -1,5 +1,5 @@
 #pragma once
-// Parts 2, 3 and 4 credit one person each: over an animated background with the person's
+// parts 2, 3 and 4 credit one person each: over an animated background with the person's
 // overlay artwork, the name stands as a text mesh that assembles triangle by triangle as
 // credz:credits_indices rises, and a light cone adds its glow by credz:credits_light_amount.
 // The three classes share everything but their CreditsLook.

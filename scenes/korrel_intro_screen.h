@@ -1,5 +1,5 @@
 #pragma once
-// Part 16: the intro image under drifting noise and two sweeping scan lines, computed per pixel,
+// part 16: the intro image under drifting noise and two sweeping scan lines, computed per pixel,
 // optionally cross-faded towards the picture render target 18 holds.
 #include <vector>
 

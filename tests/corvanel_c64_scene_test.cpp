@@ -15,7 +15,7 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/scene_harness.h"
 
-// Part 17: the dots made from the end image, and the background they lie on.
+// part 17: the dots made from the end image, and the background they lie on.
 namespace {
 constexpr int part = 17;
 const char* const folder = "c64";

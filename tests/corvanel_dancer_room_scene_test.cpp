@@ -1,4 +1,4 @@
-// Part 13: the set-up and whole frames for a table of track settings; the dancer layer's poses,
+// part 13: the set-up and whole frames for a table of track settings; the dancer layer's poses,
 // passes and explosion; the room's rings, record, arrows and texts; the mirror overlay fading out;
 // the pre-render for part 12's cross-fade and the slide into part 14's background; and the
 // background, pattern and glitch programs alone.

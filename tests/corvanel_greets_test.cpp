@@ -1,4 +1,4 @@
-// Part 11: the set-up; whole frames for a table of track settings; the greeting cards that two
+// part 11: the set-up; whole frames for a table of track settings; the greeting cards that two
 // tracks choose, each on its side of the tape, left out for an index outside the asset list; the
 // view turned by greets:greets_rotation in place of camera:cam.ry; the reels' turn; and the crash
 // pass, which leaves its input as it is without cracks.

@@ -1,4 +1,4 @@
-// Part 1: the balls under their count and the wheel blend, and the radial copy program over small
+// part 1: the balls under their count and the wheel blend, and the radial copy program over small
 // fixture pictures. Its pre-render into render target 18 is tested with part 0's cross-fade.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 10: the heads' pulse; the set-up; whole frames for a table of track settings; the text
+// part 10: the heads' pulse; the set-up; whole frames for a table of track settings; the text
 // cube or sign that mic:mic_text_mesh chooses, with the text picture a track chooses, its clear
 // parts showing the scene; the stripes and the banded transition by postprocess:crossfade; and the
 // transition and stripes programs alone.

@@ -1,4 +1,4 @@
-// Part 12: the texts turn with the music from their base rotations under a fixed projection, lit
+// part 12: the texts turn with the music from their base rotations under a fixed projection, lit
 // by point light 0 alone; the text image chosen by the overlay track, the cracks and the
 // cross-fade into part 13's pre-rendered picture; the dusty background program.
 #include <gtest/gtest.h>

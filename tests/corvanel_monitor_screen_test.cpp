@@ -1,4 +1,4 @@
-// Part 15: the wall of 56 monitors and what each screen shows. The patterns and codes as tables;
+// part 15: the wall of 56 monitors and what each screen shows. The patterns and codes as tables;
 // in the picture, screens found by projecting each monitor's screen mesh: target 18, the first
 // picture, the letters and the noise where the pattern puts them; a level turned by its row track;
 // the screen pictures and the screen program alone over small fixtures.

@@ -1,4 +1,4 @@
-// Part 9: the text line and index counts that tracks select, held within their ranges; the set-up;
+// part 9: the text line and index counts that tracks select, held within their ranges; the set-up;
 // whole frames for a table of track settings; the microphones shown and hidden, seen through
 // their own camera; the skull built from a count that the flat skull takes one frame late; the
 // graffiti pass drawn at the render size; and the billboard and graffiti programs alone.

@@ -1,4 +1,4 @@
-// Part 5: the speakers and the meters move with the part time, the tracks show and hide the
+// part 5: the speakers and the meters move with the part time, the tracks show and hide the
 // wireframe object, the TV picture, the lyrics strip and the TV frame; the meter levels become
 // lit steps; the TV and lyrics programs alone over small fixtures.
 #include <gtest/gtest.h>

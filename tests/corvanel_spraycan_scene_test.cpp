@@ -1,4 +1,4 @@
-// Part 14: the helix made from the seeded draws, its cans joining at 3.7 s and stretching with
+// part 14: the helix made from the seeded draws, its cans joining at 3.7 s and stretching with
 // spraycan:spraycan_scale; the precalculated frame in render target 18 without cans, glitch or
 // chroma blur; the overlay and background programs alone over small fixtures.
 #include <gtest/gtest.h>

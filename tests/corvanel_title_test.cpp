@@ -1,4 +1,4 @@
-// Part 0: the title picture, its four layers under their tracks, the ring of circles over the part
+// part 0: the title picture, its four layers under their tracks, the ring of circles over the part
 // time, and the cross-fade into part 1's picture of the same frame.
 #include <gtest/gtest.h>
 
@@ -189,7 +189,7 @@ TEST(TitleScene, CrossFadeShowsPartOnesPictureOfTheSameFrame) {
             EXPECT_LT(std::max({d.r, d.g, d.b}), 0.02f) << "block " << i << ", " << j;
         }
 
-    // Part 1 on its own under the override: its picture, clamped to [0, 1], and nothing in the window.
+    // part 1 on its own under the override: its picture, clamped to [0, 1], and nothing in the window.
     mark(0);
     renderTargetOverride = 18;
     laserBallsScene.render(fbos, rtTextures, assetTextures);

@@ -14,7 +14,7 @@
 #include "tests/support/rgba_picture.h"
 #include "tests/support/scene_harness.h"
 
-// Part 8: its four screen programs alone over small fixtures, then whole frames of the part.
+// part 8: its four screen programs alone over small fixtures, then whole frames of the part.
 namespace {
 using glm::vec4;
 

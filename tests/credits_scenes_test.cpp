@@ -15,7 +15,7 @@
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
 
-// Parts 2, 3 and 4: the names assemble by credz:credits_indices, the cone adds light by
+// parts 2, 3 and 4: the names assemble by credz:credits_indices, the cone adds light by
 // credz:credits_light_amount; the scene picture (sceneColorTexture) is read before the
 // post-effect chain blurs it.
 namespace {
@@ -156,7 +156,7 @@ TEST(CreditsScenes, OnlyPartTwoCopiesDepthAndMissingMeshesDrawNothing) {
         EXPECT_LT(*std::min_element(depth.begin(), depth.end()), 0.99f) << "the name's depth is there";
     }
 
-    // Part 2 over a model without its meshes, then without a model: nothing of the name or the
+    // part 2 over a model without its meshes, then without a model: nothing of the name or the
     // cone is drawn, each missing mesh is reported once, and the frame still completes.
     Model* const ownModel = credsBrastelScene.textModel;
     setTracks(1e6f, 1.0f);

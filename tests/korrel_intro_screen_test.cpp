@@ -1,4 +1,4 @@
-// Part 16: the intro image under drifting noise and scan lines, cross-faded towards target 18.
+// part 16: the intro image under drifting noise and scan lines, cross-faded towards target 18.
 #include <gtest/gtest.h>
 
 #include "render/render_targets.h"

@@ -83,7 +83,7 @@ TEST_F(StandinTracks, ValuesStayInTheRangesTheShowUsesAndThePreRendersRun) {
         ASSERT_GE(p.crossfade, 0.0f);
         ASSERT_LE(p.crossfade, 1.0f);
         for (float state : {p.pl1_state, p.pl2_state, p.pl3_state}) ASSERT_EQ(state, 1.0f);
-        // Part 9 reads light 4's tracks as index counts and keeps the light off.
+        // part 9 reads light 4's tracks as index counts and keeps the light off.
         ASSERT_EQ(p.pl4_state, part == 9 ? 0.0f : 1.0f) << "row " << row;
     }
     EXPECT_TRUE(titleCrossFades);

@@ -20,7 +20,7 @@
 #include "tests/support/rgba_picture.h"
 #include "tests/support/scene_harness.h"
 
-// Parts 6 and 7, the ray-marched television parts, through the program's own frame; and their
+// parts 6 and 7, the ray-marched television parts, through the program's own frame; and their
 // depth-of-field copy alone over small pictures.
 namespace {
 constexpr int filler = 6;
@@ -28,7 +28,7 @@ constexpr int metaballOnTv = 7;
 constexpr int testPictureAsset = 40;
 constexpr int channelLogoAsset = 22;
 const char* const folder = "tv_ray_march";
-// Part times inside part 6's phases.
+// Moments of part time inside part 6's phases.
 constexpr float firstTestPicture = 0.5f;
 constexpr float turningCube = 3.0f;
 constexpr float closingSpheres = 7.0f;

@@ -17,7 +17,7 @@ struct UnseenCase {
     double fraction;  // of the part's stand-in rows
 };
 
-// Part 15 through its content patterns (the stand-in show sweeps monitor:monitor_matrix from 0 to
+// part 15 through its content patterns (the stand-in show sweeps monitor:monitor_matrix from 0 to
 // 5.99), part 13 before and during its slide into part 14, and the mesh parts' composite (part 12
 // keeps its culling on, part 9 does not).
 const UnseenCase cases[] = {

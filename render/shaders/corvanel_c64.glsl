@@ -1,5 +1,5 @@
 #version 410 core
-// Part 17's background: a home-computer screen. Blue, into which a grid of block digits fades
+// part 17's background: a home-computer screen. Blue, into which a grid of block digits fades
 // from 1 s to 2 s (digits chosen by a turning noise, a bright bar rolling up through them, a
 // green glow round every block, every other scan line darker). From 5 s the set is switched off:
 // the picture brightens, from 7 s it is squashed to a bright line within 1 / 1.5 s, then the line

@@ -1,5 +1,5 @@
 #version 410 core
-// Part 2's background: Brastel's overlay artwork wherever it has any alpha; elsewhere diagonal
+// part 2's background: Brastel's overlay artwork wherever it has any alpha; elsewhere diagonal
 // bands of deep blue and violet crossed by rings, both drifting with the part time.
 // "brastel_overlay": the artwork (scene), sampled in screen coordinates; "partTime",
 // "resolution": common uniforms.

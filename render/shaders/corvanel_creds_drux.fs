@@ -1,5 +1,5 @@
 #version 410 core
-// Part 4's background: Drux's overlay artwork wherever it has any alpha; elsewhere a dark green
+// part 4's background: Drux's overlay artwork wherever it has any alpha; elsewhere a dark green
 // grid scrolling upward with the part time under a soft glow from the bottom.
 // "drux_overlay": the artwork (scene), sampled in screen coordinates; "partTime", "resolution":
 // common uniforms.

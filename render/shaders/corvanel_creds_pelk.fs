@@ -1,5 +1,5 @@
 #version 410 core
-// Part 3's background: Pelk's overlay artwork wherever it has any alpha; elsewhere warm rings
+// part 3's background: Pelk's overlay artwork wherever it has any alpha; elsewhere warm rings
 // spreading from below the centre with the part time. The second artwork is stretched over the
 // upper right of the screen and mixed in by its alpha where that exceeds 0.1; the result is a
 // little more saturated.

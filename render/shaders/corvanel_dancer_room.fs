@@ -1,5 +1,5 @@
 #version 450 core
-// Part 13's room background: the picture at 80 %, darkened towards the edges by
+// part 13's room background: the picture at 80 %, darkened towards the edges by
 // 1 - sqrt(|v|^2 / 16) (v from -1 to 1 across the screen, so 1 at the middle and about 0.65 in
 // the corners), then a little more saturated (+0.145) and lighter (+0.04) in HSV.
 // "background": the room picture (asset 30, set by the scene). The common uniforms are sent too

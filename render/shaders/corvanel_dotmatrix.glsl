@@ -1,5 +1,5 @@
 #version 450 core
-// Part 8: a flat picture that changes with the beat (134 per minute, 32 beats round): random
+// part 8: a flat picture that changes with the beat (134 per minute, 32 beats round): random
 // shapes for beats 0 to 8, nested triangles 8 to 16, circles 16 to 24, stripes 24 to 32; its hue
 // is then turned by 0.35 and its saturation raised by 0.422. The dot-matrix pass samples it.
 // "resolution", "partTime": common uniforms. The ray-march pass also sends its camera ("model",

@@ -1,6 +1,6 @@
 #version 450 core
 // A wipe from part 0 to part 1: a red laser line sweeps down the picture in "renderTexture" and
-// blacks out what it has passed. Part 0 builds it and never draws with it.
+// blacks out what it has passed. It is built by part 0 and never drawn.
 // "renderTexture": the picture; "resolution", "partTime": common uniforms.
 out vec4 FragColor;
 

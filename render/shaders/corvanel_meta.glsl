@@ -1,5 +1,5 @@
 #version 450 core
-// Part 1: up to twelve shaded balls on fixed curves, seen by a fixed camera of this program's own,
+// part 1: up to twelve shaded balls on fixed curves, seen by a fixed camera of this program's own,
 // some blinking as lights with glowing halos and a laser between the first two blinking ones; under
 // them a grey ground, the wheel turning with the music and the overlay; scan lines and a coloured
 // gradient on top. The pass's camera uniforms are not read.

@@ -1,5 +1,5 @@
 #version 450 core
-// Part 7: a dark room with the test picture glowing on a screen in its back wall; in the middle a
+// part 7: a dark room with the test picture glowing on a screen in its back wall; in the middle a
 // glowing core circled by seven merging metaballs, four orbiting spheres around them and a golden
 // cube on the floor. Physically based light (GGX) from an orange and a blue lamp and two dim white
 // ones; the core and the screen are emissive; dust drifts in front. Alpha carries depth / 100.

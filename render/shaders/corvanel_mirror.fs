@@ -1,5 +1,5 @@
 #version 450 core
-// Part 12's background: a bright radial gradient, 0.8 x (0.7, 0.75, 0.9) at the middle of the
+// part 12's background: a bright radial gradient, 0.8 x (0.7, 0.75, 0.9) at the middle of the
 // picture turning towards white by the square of the distance from it (in pixels x 0.0006123),
 // with dark dust drifting over it. An eye flies down a gently winding tunnel (forward 0.5 a
 // second from -3, swaying sideways by sin(0.35 t) x 0.5 and sin(0.45 t) x 0.5); along each view

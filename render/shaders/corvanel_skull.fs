@@ -1,8 +1,8 @@
 #version 410 core
-// Part 9's skull background: drifting dark smoke, the music's spectrum as bars along the bottom
+// part 9's skull background: drifting dark smoke, the music's spectrum as bars along the bottom
 // and its waveform as a glowing line, the skull wings swelling with the bass, the skull overlay,
 // one line of the text atlas and the logo laid over it by their alpha; then mixed with the
-// graffiti picture. (Part 8 builds the program and never draws with it.)
+// graffiti picture. (The program is built by part 8 too, which never draws with it.)
 // "time", "resolution": common uniforms. Scene: "texChannel0" skull overlay, "texChannel2" skull
 // wings, "texts_texture" text atlas and "texts_yoffset" the bottom of the line shown (lines are a
 // tenth of the atlas high), "logo_texture" logo, "fbm_texture" noise, "sound_texture" spectrum and

@@ -1,5 +1,5 @@
 #version 450 core
-// Part 5's background: rings run out from the middle of the picture like sound from a cone,
+// part 5's background: rings run out from the middle of the picture like sound from a cone,
 // brighter while the bass of the spectrum is loud, deep blue into violet and darker towards the
 // edges, under a dim echo of the speaker artwork that sways slowly with the part time (the main
 // pass lays the artwork itself over the picture, sharp and in place).

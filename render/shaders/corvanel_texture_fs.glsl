@@ -1,5 +1,5 @@
 #version 330 core
-// Part 15's monitor screens: the content picture laid on the screen's texture coordinates,
+// part 15's monitor screens: the content picture laid on the screen's texture coordinates,
 // scaled by "texture_scale" and moved up by "texture_yofs", black where that leaves [0, 1];
 // scanlines darkening it by |sin(pixel row)| x 0.375, a dark band every three rows or so; then
 // lit like the default program by the directional light and the active point lights, with a

@@ -1,5 +1,5 @@
 #version 450 core
-// Part 0: the title picture. A graded background tinted by drifting noise, a ring of circles that
+// part 0: the title picture. A graded background tinted by drifting noise, a ring of circles that
 // fills up with the part time and later thins out, grows and fades, two thin moving scan lines and
 // drifting dust; over them the four title layers, each mixed in by its alpha times its weight.
 // "resolution", "partTime": common uniforms. Scene: the layers "quillmoth_text_logo",

@@ -1,5 +1,5 @@
 #version 450 core
-// Part 5's TV picture mixed over the scene: the TV test picture, barrel-distorted by 0.02 times
+// part 5's TV picture mixed over the scene: the TV test picture, barrel-distorted by 0.02 times
 // the aspect ratio, over black by its alpha and crossed by a faint bright band that rolls down it,
 // framed by the TV border (laid over by the border's alpha); the whole mixed over the picture by
 // "u_mix_factor": 0 leaves the picture as it is, 1 shows the TV alone.

@@ -1,5 +1,5 @@
 #version 450 core
-// Part 6: a programme between two test pictures. Before 1.409788 s and from 16.692 s on, the test
+// part 6: a programme between two test pictures. Before 1.409788 s and from 16.692 s on, the test
 // picture with the channel logo covers the screen and the empty room shows where the picture is
 // clear; between them a turning cube (to 5.62 s), four spheres closing in (to 8.571 s) and seven
 // metaballs (to 16.692 s). The room is striped diagonally in ten grey levels; rays reflect up to

@@ -1,5 +1,5 @@
 #version 330 core
-// Part 13's dancer wearing the tunnel pattern, cut to the pose sheet: Phong lighting (shininess
+// part 13's dancer wearing the tunnel pattern, cut to the pose sheet: Phong lighting (shininess
 // 32, the directional light and the active point lights) of the colour that "custom_tex" holds at
 // the mesh's texture coordinates; the highlight's strength is the red of "custom_diffuse" there,
 // lifted on the beat by "skull_jaw_x_angle" (up to twice at 20 degrees). Where the alpha of

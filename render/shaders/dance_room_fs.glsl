@@ -1,5 +1,5 @@
 #version 330 core
-// Part 13's rings, vinyl and arrows: the mesh's diffuse texture lit by the directional light and
+// part 13's rings, vinyl and arrows: the mesh's diffuse texture lit by the directional light and
 // the active point lights, Phong with the material's shininess, the highlight as strong as the
 // specular map's red (none without one). The normal comes only from the normal map: a mesh
 // without one (or without tangents) gets only the ambient light. An emissive map adds twice its

@@ -1,5 +1,5 @@
 #version 330 core
-// Part 13's dancer in one flat dark colour: the directional light on a base of 0.1 (highlight
+// part 13's dancer in one flat dark colour: the directional light on a base of 0.1 (highlight
 // strength 0.92), plus each active point light in its own diffuse colour with a tight highlight
 // (shininess 48), attenuated and tripled; both sides lit. Alpha: "u_custom_alpha" where
 // "u_use_custom_alpha" is set, else clamp(2 - ExplodeLength, 0.1, 1), so triangles thrown far

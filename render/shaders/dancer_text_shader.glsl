@@ -1,5 +1,5 @@
 #version 330 core
-// Part 13's floating texts, unlit: the diffuse texture's colour times "text_emissive", opaque.
+// part 13's floating texts, unlit: the diffuse texture's colour times "text_emissive", opaque.
 // "texture_diffuse1": Mesh::draw; "text_emissive": dance:dance_text_emissive (scene, finite).
 // "time", "resolution", "u_camera_pos" and the mesh's "material" are sent too and not read.
 in vec2 TexCoords;

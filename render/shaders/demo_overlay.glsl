@@ -1,5 +1,5 @@
 #version 330 core
-// Part 14's last pass: a picture sprayed over the frame like a stencilled tag. It lies over the
+// part 14's last pass: a picture sprayed over the frame like a stencilled tag. It lies over the
 // picture by its own alpha times the opacity; spray specks of it wear away, it can be seen
 // larger about the middle of the screen, and it can shake as if the lens were knocked.
 // "renderTexture": the picture; "overlayTexture": the tag (asset 6); "u_a1": opacity in [0, 1]

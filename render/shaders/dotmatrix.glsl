@@ -1,5 +1,5 @@
 #version 410 core
-// Part 8: the picture cut into rows of round dots, each lit with the colour at its centre. The
+// part 8: the picture cut into rows of round dots, each lit with the colour at its centre. The
 // number of rows pulses with the beat (134 per minute): each run of 8 beats swells from 1 row to
 // 81 in its first 14 % and sinks back over the rest.
 // "renderTexture": the picture; "time": the part's seconds; "resolution": render size (scene).

@@ -1,5 +1,5 @@
 #version 330 core
-// Part 8: the text image over the picture. Three bands of the picture's height show their text
+// part 8: the text image over the picture. Three bands of the picture's height show their text
 // only as far as their track lets them (0.6 to 0.9633 by "u_a1", 0.5 to 0.6 by "u_a2", 0.35 to
 // 0.5 by "u_a3"); elsewhere the text shows by its own alpha.
 // "renderTexture": the picture; "overlay_texts": the text image; "u_a1".."u_a3": the tracks

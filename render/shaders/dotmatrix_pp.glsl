@@ -1,5 +1,5 @@
 #version 410 core
-// Part 8: the dot picture on a curved television screen. The picture is zoomed in, bent outwards
+// part 8: the dot picture on a curved television screen. The picture is zoomed in, bent outwards
 // from the centre, its red and blue split apart a little and its edges darkened; the graffiti
 // backdrop covers it where the backdrop is not clear, and flickering noise is mixed in.
 // "renderTexture": the picture; "grafitti_bg": the backdrop; "noise_amount": light:pl2_intensity

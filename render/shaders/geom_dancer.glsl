@@ -1,5 +1,5 @@
 #version 330 core
-// Part 13's exploding pose: every triangle is thrown off along the normal of its projected
+// part 13's exploding pose: every triangle is thrown off along the normal of its projected
 // (clip-space) triangle by dancer_explode x 0.02 x (curl noise of the corner + 2 x dancer_explode),
 // the throw turned about the diagonal (1, 1, 1) by dancer_explode + 0.5 x the triangle's index, so
 // that neighbours scatter apart. At 0 nothing moves. How far each corner went is passed on, for

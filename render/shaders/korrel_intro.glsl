@@ -1,5 +1,5 @@
 #version 450 core
-// Part 16: the intro image brightened and darkened by drifting value noise, crossed by two thin
+// part 16: the intro image brightened and darkened by drifting value noise, crossed by two thin
 // black lines that sweep across it.
 // "korrel_logo": the intro image (scene); "resolution", "time" (music seconds): common uniforms.
 out vec4 FragColor;

@@ -1,5 +1,5 @@
 #version 330 core
-// Part 12's text meshes: Phong lighting of the mesh's diffuse texture by the directional light and
+// part 12's text meshes: Phong lighting of the mesh's diffuse texture by the directional light and
 // point light 0 only, with a specular colour of 0.95 and the material's shininess. All nine texts
 // are lit alike.
 // "dirLight", "pointLights[0]", "viewPos": BaseDemoScreen::setLights; "material.shininess",

@@ -1,5 +1,5 @@
 #version 410 core
-// Part 15: a field of thin square slabs lying flat, repeated across, up and along the view,
+// part 15: a field of thin square slabs lying flat, repeated across, up and along the view,
 // ray-marched from a camera that sways from side to side with sin(0.5 t) and turns with it. Each slab takes its
 // colour from a cosine palette by its distance and its place in the field, the palette shifting
 // with the time; the far field fades into a dark tint of it, and the picture brightens towards

@@ -1,5 +1,5 @@
 #version 410 core
-// Part 15: two sets of concentric rings around centres that wander with the time; where the two
+// part 15: two sets of concentric rings around centres that wander with the time; where the two
 // ring waves have the same sign the picture is pink, elsewhere dark pink.
 // "resolution", "time" (music seconds): common uniforms.
 out vec4 FragColor;

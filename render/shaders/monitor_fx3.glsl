@@ -1,5 +1,5 @@
 #version 410 core
-// Part 15: 60 layers of logarithmic spiral bands, each twisted a little more than the one below
+// part 15: 60 layers of logarithmic spiral bands, each twisted a little more than the one below
 // and turning at its own speed, in colours that cycle with the layer and the time, around a centre
 // that wanders; the picture fades to black towards the centre.
 // "resolution", "time" (music seconds): common uniforms.

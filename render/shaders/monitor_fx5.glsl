@@ -1,5 +1,5 @@
 #version 410 core
-// Part 15: a tunnel in polar coordinates. The depth coordinate 1.5 / radius + 0.5 t runs into the
+// part 15: a tunnel in polar coordinates. The depth coordinate 1.5 / radius + 0.5 t runs into the
 // screen, the angle coordinate (6 angle + 0.3 t) / pi around it; both are cut into cells of 1/8
 // with a lit square of side 1/32 in the middle of each, coloured by cosine ramps along the
 // tunnel and darkened towards its far end in the middle.

@@ -1,5 +1,5 @@
 #version 410 core
-// Part 15's noise picture: grey white noise, one value per pixel, changing with the time.
+// part 15's noise picture: grey white noise, one value per pixel, changing with the time.
 // "resolution", "time" (music seconds): common uniforms.
 out vec4 FragColor;
 

@@ -1,5 +1,5 @@
 #version 410 core
-// Part 15's picture program, built with the screen pictures and never drawn: "renderTexture"
+// part 15's picture program, built with the screen pictures and never drawn: "renderTexture"
 // over the whole target.
 in vec2 TexCoords;
 out vec4 FragColor;

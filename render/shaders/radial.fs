@@ -1,5 +1,5 @@
 #version 410 core
-// Part 1's copy of its picture: a radial blur towards the centre that grows with the cube of the
+// part 1's copy of its picture: a radial blur towards the centre that grows with the cube of the
 // distance, red and blue pulled apart, a little contrast, red squared, green and blue breathing
 // with the music, and darker corners.
 // "renderTexture": the picture (the scene's copy pass); "time" (music seconds): common uniform.

@@ -1,5 +1,5 @@
 #version 330 core
-// Part 9's skull and jaw, flat-shaded: every facet is lit as one by its face normal (from
+// part 9's skull and jaw, flat-shaded: every facet is lit as one by its face normal (from
 // geom_skull.fs), so the triangles show as cut planes. Lambert diffuse and a Blinn-Phong
 // highlight under the directional light and the active point lights, over the base colour of the
 // diffuse texture (the material colour for a mesh without one), darkened by the

@@ -18,10 +18,10 @@ struct RayMarchCamera {
     glm::vec3 position;
 };
 
-// Parts 6 to 8: view = T(offset) x Rx x Ry x Rz from the camera tracks; the position sent is the
+// parts 6 to 8: view = T(offset) x Rx x Ry x Rz from the camera tracks; the position sent is the
 // offset itself.
 RayMarchCamera trackCamera();
-// Part 1: the quaternion camera's own view and position.
+// part 1: the quaternion camera's own view and position.
 RayMarchCamera quaternionCamera(QuaternionCamera& camera);
 
 // Binds and clears the target at the render size, then uses the program with the common uniforms.

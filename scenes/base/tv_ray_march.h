@@ -9,7 +9,7 @@ class BaseDemoScreen;
 class ScreenQuad;
 class Shader;
 
-// Parts 6 and 7: the camera-form pass into the scene framebuffer on a dark grey ground. The scene
+// parts 6 and 7: the camera-form pass into the scene framebuffer on a dark grey ground. The scene
 // sets its own uniforms before drawing the quad.
 void beginTvRayMarch(Shader* rayMarch);
 // The scene picture into the framebuffer through the depth-of-field program, after three small

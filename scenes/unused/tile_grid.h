@@ -10,7 +10,7 @@
 class Shader;
 
 // Per tile: 0, 1 unused; 2, 3 column and row from the grid's middle; 4 to 6 spin and drift
-// factors; 7 a start fade. Each grid's Part gives which it fills.
+// factors; 7 a start fade. Which of them a grid fills is up to the scene that uses it.
 using TileParams = std::array<double, 8>;
 
 // The tiles' wave: sin(phase + 2 pi x) sin(phase + 2 pi y) / 10, with pi written 3.141526.

@@ -64,7 +64,7 @@ struct MeshShape {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// Part 5 turns the meters by 118.389 degrees about y and looks at them with the speakers from
+// part 5 turns the meters by 118.389 degrees about y and looks at them with the speakers from
 // about (0.75, 0.19, -4.2) towards +z: here is that turn undone for three columns of eight
 // segments standing left of the speakers, their fronts towards the viewer.
 std::vector<MeshShape> vuSceneMeshes() {
@@ -126,7 +126,7 @@ glm::vec3 addRod(Shape& figure, glm::vec3 joint, Swing swing, float side, float 
     return joint + along * length;
 }
 
-// Part 13's dancer, built 1.4 tall and shrunk to fit the part's view, its feet on the floor
+// part 13's dancer, built 1.4 tall and shrunk to fit the part's view, its feet on the floor
 // (y = 0) and facing +z, in one of nine poses. Its texture coordinates project its front into its
 // own ninth of the pose sheet (pose k in column k mod 3, row k / 3 from the bottom), where the
 // sheet is opaque but for its cuts.
@@ -159,7 +159,7 @@ Shape makeChevron() {
                   translated(turnedAbout(arm, 40.0f, {0, 0, 1}), {-0.05f, -0.045f, 0}));
 }
 
-// Part 13 stands the dancer on a record at the origin, lays the rings round it on the floor,
+// part 13 stands the dancer on a record at the origin, lays the rings round it on the floor,
 // points the arrows at it and floats the words behind it; the texts' own height is 0.45 before
 // the scene lifts or lowers each and scales all by 3.
 std::vector<MeshShape> dancerMeshes() {
@@ -184,8 +184,8 @@ std::vector<MeshShape> mirrorMeshes() {
     return meshes;
 }
 
-// The tape body is drawn whole but for its cards, gears and wheels, which sit on and in it. Part
-// 11 turns its reels about x at z -0.9 and 0.85: the cassette's faces look along +x and -x, each
+// The tape body is drawn whole but for its cards, gears and wheels, which sit on and in it. In
+// part 11 its reels turn about x at z -0.9 and 0.85: the cassette's faces look along +x and -x, each
 // with its card (side A, GP01, on +x), the reels' hubs standing out through both.
 constexpr glm::vec3 tapeCentre{0, 0.1f, -0.025f};
 constexpr float tapeHalfThickness = 0.2f;
@@ -202,13 +202,13 @@ std::vector<MeshShape> tapeMeshes() {
 
 // The credits' names and light cones, laid out so that each scene's model matrix shows the name
 // across the middle of the picture (camera 2.5 in front) under a cone of light from above.
-// Part 2 draws its meshes nearly as they are (turned by 1 degree).
+// part 2 draws its meshes nearly as they are (turned by 1 degree).
 std::vector<MeshShape> brastelMeshes() {
     return {{"TextMesh", Kind::Letters, "brastel", {}, {}, "BRASTEL", 0.063f},
             {"LightConeMesh", Kind::Beam, "Brastel_cone", {0, 0.45f, 0.1f}, {}, {}, 1.6f}};
 }
 
-// Part 3 turns its texts about 180 degrees and scales them by about 0.4: they face -z here, Vesk
+// part 3 turns its texts about 180 degrees and scales them by about 0.4: they face -z here, Vesk
 // above Pelk; the cone is drawn with Pelk's matrix.
 std::vector<MeshShape> pelkMeshes() {
     return {{"VeskTextMesh", Kind::Letters, "pelk", {0.375f, 0.9f, 0}, {}, "VESK", 0.15f, 180.0f},
@@ -216,13 +216,13 @@ std::vector<MeshShape> pelkMeshes() {
             {"PelkLightMesh", Kind::Beam, "Pelk_cone", {0.63f, 0.75f, -0.25f}, {}, {}, 4.9f}};
 }
 
-// Part 4 moves its meshes by (0.2, 0.28, 0) and scales them by 0.759.
+// part 4 moves its meshes by (0.2, 0.28, 0) and scales them by 0.759.
 std::vector<MeshShape> druxMeshes() {
     return {{"TextMesh", Kind::Letters, "TextDrux", {-0.264f, -0.369f, 0}, {}, "DRUX", 0.12f},
             {"LightConeMesh", Kind::Beam, "Drux_cone", {-0.264f, 0.19f, 0.13f}, {}, {}, 2.17f}};
 }
 
-// Part 15 stands its monitors 3.5 from the tower's axis, scaled by 0.65, levels 3.25 apart: a
+// part 15 stands its monitors 3.5 from the tower's axis, scaled by 0.65, levels 3.25 apart: a
 // CRT of a wide front case over a narrower tube housing, screen facing +z, just fits four to a
 // level and leaves a gap between levels.
 constexpr glm::vec3 monitorFront{5.0f, 4.4f, 2.2f};
@@ -246,7 +246,7 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         // Standing off the origin, so that turning copies about z forms a ring of heads.
         {"MicObject.fbx", {{"MeshTop", Kind::Sphere, "Mic", {0, 1.45f, 0}, {}, {}, 0.45f},
                            {"Mesh", Kind::Handle, "Mic", {0, 0.8f, 0}}}},
-        // Part 5 swings the cone along x: it faces +x from the front of the cabinet.
+        // part 5 swings the cone along x: it faces +x from the front of the cabinet.
         {"speaker.fbx", {{"SpeakerMeshGeo", Kind::Box, "Speaker"}, {"ConeMeshGeo", Kind::Dish, "Speaker", {0.56f, 0, 0}}}},
         {"VU_Scene.fbx", vuSceneMeshes()},
         // Facing +z; the jaw hangs before and below the origin, where part 9 hinges it about x.
@@ -256,13 +256,13 @@ const std::map<std::string, std::vector<MeshShape>>& modelTable() {
         // One reel about the x axis: the wound tape and its six-sided hub, so that its turn shows.
         {"KassettBandBoth.fbx", {{"KassettBandBothMesh", Kind::TapeReel, "tape"}, {"KassettBandWheelMesh", Kind::TapeHub, ""}}},
         {"MirrorScene.fbx", mirrorMeshes()},
-        // Part 14 turns the can about its middle: 1.5 tall, centred on the origin.
+        // part 14 turns the can about its middle: 1.5 tall, centred on the origin.
         {"SprayCan.fbx", {{"SprayCanMesh", Kind::CanBody, "SprayCan", {0, -0.15f, 0}},
                           {"SprayCanCapMesh", Kind::CanTop, "SprayCan", {0, 0.6f, 0}}}},
         {"cube.fbx", {{"CubeMesh", Kind::Box, "Text01"}}},
         {"abstract04.fbx", {{"AbstractMesh", Kind::Torus, ""}}},
         {"wheel.fbx", {{"WheelMesh", Kind::Cylinder, ""}}},
-        // Part 10 shows one part or the other at the origin: a cube, or a wide sign.
+        // part 10 shows one part or the other at the origin: a cube, or a wide sign.
         {"miccube.fbx", {{"TextCubeMesh", Kind::Box, "MicText01", {}, "MicText02", {}, 1.0f, 0.0f, Kind::TextSign}}},
         {"1702.fbx", {{"1702_Mesh", Kind::MonitorBody, "1702"}, {"1702Screen_Mesh", Kind::MonitorScreen, "1702Screen"}}},
         {"room.fbx", {{"RoomMesh", Kind::Room, "room"}}},
@@ -295,7 +295,7 @@ Shape makeShape(const MeshShape& shape) {
     case Kind::Handle: return makeCylinder(0.08f, 0.13f, 0.9f, 16);
     case Kind::MonitorBody: return monitorBody();
     case Kind::MonitorScreen: return monitorScreen();
-    // Part 15 scales it by 2.3: walls 25 units from the tower's axis, beyond its 14 levels.
+    // part 15 scales it by 2.3: walls 25 units from the tower's axis, beyond its 14 levels.
     case Kind::Room: return insideOut(makeBox(glm::vec3(22.0f)));
     case Kind::CanBody: return makeCylinder(0.3f, 0.3f, 1.2f, 32);
     case Kind::CanTop: return makeCylinder(0.3f, 0.1f, 0.3f, 32);

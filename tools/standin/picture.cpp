@@ -258,7 +258,7 @@ Picture paintTextLines(const std::vector<const char*>& lines, float lineHeight, 
     return canvas.take();
 }
 
-// Part 5 scrolls a band about 0.3 of the sheet high up through it: lines far enough apart that
+// part 5 scrolls a band about 0.3 of the sheet high up through it: lines far enough apart that
 // the band shows one or two at a time.
 Picture paintLyrics(int width, int height) {
     return paintTextLines({"TURN THE SPEAKERS UP", "FEEL THE BASS", "CORVANEL", "LOUDER NOW", "ONE MORE TIME",
@@ -266,7 +266,7 @@ Picture paintLyrics(int width, int height) {
                           0.09f, width, height);
 }
 
-// Part 9 shows one tenth of the sheet at a time, line 0 at the top.
+// part 9 shows one tenth of the sheet at a time, line 0 at the top.
 Picture paintTextAtlas(int width, int height) {
     return paintTextLines({"0 QUILLMOTH", "1 CORVANEL", "2 SKULL", "3 BONES", "4 JAW", "5 MICROPHONE", "6 BASS",
                            "7 BREAKDOWN", "8 THE END", "9 UNSEEN"},
@@ -318,7 +318,7 @@ Picture paintCubeText(const std::string& name, int width, int height) {
     return canvas.take();
 }
 
-// Part 13's pose sheet: the dancer's poses map into its nine panels (pose k in column k mod 3,
+// part 13's pose sheet: the dancer's poses map into its nine panels (pose k in column k mod 3,
 // row k / 3 counted from the bottom as the texture is loaded, flipped). Each panel is opaque but
 // for clear slanting stripes with soft edges, which cut the pattern the dancer wears; its red, the
 // highlight's strength, rises towards the panel's top.

@@ -52,7 +52,7 @@ const std::vector<ScriptedPart>& standinShow() {
                          {"spkr:spkr_text_zoom", -2.2f, -2.2f}, {"spkr:spkr_text_alpha", 1, 1},
                          {"spkr:spkr_text_clip", 0, 1, 0.05f, 0.5f}, {"spkr:spkr_text_offset", 0, 0.7f},
                          {"postprocess:crossfade", 0, 1, 0.8f, 0.95f}, {"spkr:spkr_tv_overlay", 0, 1, 0.85f, 1.0f}}},
-        // Parts 6 and 7 place their objects 5 units along -z from the origin; "cameraPos" is the
+        // parts 6 and 7 place their objects 5 units along -z from the origin; "cameraPos" is the
         // camera offset itself, so a positive cam.z steps back from them.
         {"filler", 1, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl1_intensity", 1, 1},
                        {"light:pl1_pos_x", 2, 2}, {"light:pl1_pos_y", 2.5f, 2.5f}, {"light:pl1_pos_z", -2, -2},
