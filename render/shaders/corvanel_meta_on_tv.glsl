@@ -100,17 +100,7 @@ void placeObjects()
     cubeTurn = turnAboutY(0.3 * t);
 }
 
-float roundedBox(vec3 p, vec3 halfSize, float rounding)
-{
-    vec3 q = abs(p) - halfSize + rounding;
-    return length(max(q, 0.0)) + min(max(q.x, max(q.y, q.z)), 0.0) - rounding;
-}
-
-float smoothUnion(float a, float b, float k)
-{
-    float h = clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);
-    return mix(b, a, h) - k * h * (1.0 - h);
-}
+#include "distance_shapes.glsl"
 
 // x: the distance to the nearest surface; y: its material.
 vec2 nearest(vec2 a, float d, int material) { return d < a.x ? vec2(d, float(material)) : a; }

@@ -23,15 +23,8 @@ const float stencilSize = 0.34;  // of the picture height
 const float stencilSwell = 0.15;
 const float stencilStrength = 0.4;
 const float stencilShade = 0.8;
-const int bassBins = 8;
-const float bassGain = 4.0;
 
-float bass()
-{
-    float sum = 0.0;
-    for (int bin = 1; bin <= bassBins; ++bin) sum += fft[bin];
-    return clamp(sum * bassGain / float(bassBins), 0.0, 1.0);
-}
+#include "bass.glsl"
 
 // The element as a stencil centred there, size of the picture height; clear outside its square.
 vec4 stencil(sampler2D image, vec2 centre, float size, float aspect)

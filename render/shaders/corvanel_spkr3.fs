@@ -16,18 +16,11 @@ const vec3 deepColour = vec3(0.02, 0.03, 0.09);
 const vec3 ringColour = vec3(0.22, 0.16, 0.6);
 const float ringFrequency = 18.0;
 const float ringSpeed = 3.0;
-const int bassBins = 8;
-const float bassGain = 4.0;
 const float vignette = 0.7;
 const float echoStrength = 0.35;
 const vec2 echoSway = vec2(0.012, 0.008);
 
-float bass()
-{
-    float sum = 0.0;
-    for (int bin = 1; bin <= bassBins; ++bin) sum += fft[bin];
-    return clamp(sum * bassGain / float(bassBins), 0.0, 1.0);
-}
+#include "bass.glsl"
 
 void main()
 {
