@@ -292,8 +292,9 @@ TEST(DancerRoomScene, TracksChooseThePosesAndTheLayerShowsThem) {
     // The second pose alone: the mix amount where the sheet cuts the pattern, opaque pattern
     // elsewhere, nothing in between. The mix is held within [0, 1]; the pattern flows with the part
     // time.
-    for (const auto& [mix, alpha] : std::vector<std::pair<float, float>>{{0.3f, 0.3f}, {notANumber, 0.0f}, {5.0f, 1.0f}}) {
+    for (const auto& [mix, cutAlpha] : std::vector<std::pair<float, float>>{{0.3f, 0.3f}, {notANumber, 0.0f}, {5.0f, 1.0f}}) {
         SCOPED_TRACE(mix);
+        const float alpha = cutAlpha;  // clang 14 lambdas cannot capture a structured binding
         poses(-1.0f, 1.0f);
         SyncValues.dance_mix_amount = mix;
         const Picture layer = dancerLayerAt(show, partSeconds, "second_pose_mix_" + std::to_string(static_cast<int>(alpha * 10)));

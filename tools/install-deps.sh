@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libglew-dev libassimp-dev libsnappy-dev libglm-dev libstb-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang lld libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick
   libgl1-mesa-dri libegl-mesa0
 )
