@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 
 // Stands in for the scene interface: the three bloom settings applySyncValues reads without sync.
 struct SceneBloom {
@@ -210,7 +210,7 @@ TEST(ApplySyncValues, DerivedFlagsAreTrueOnlyAboveZero) {
     const struct {
         float value;
         bool expected;
-    } cases[] = {{0.0f, false}, {0.001f, true}, {0.5f, true}, {-0.5f, false}, {-1.0f, false}, {nan, false}};
+    } cases[] = {{0.0f, false}, {0.001f, true}, {0.5f, true}, {-0.5f, false}, {-1.0f, false}, {notANumber, false}};
     for (const auto& c : cases) {
         SyncValueRecord values;
         values.lens_dirt_amount = c.value;
@@ -228,7 +228,7 @@ TEST(ApplySyncValues, IntFieldsTruncateTowardZeroWithoutOverflow) {
     const struct {
         float value;
         int expected;
-    } cases[] = {{2.99f, 2}, {-0.99f, 0}, {-2.5f, -2}, {1e30f, INT_MAX}, {-1e30f, INT_MIN}, {nan, 0}};
+    } cases[] = {{2.99f, 2}, {-0.99f, 0}, {-2.5f, -2}, {1e30f, INT_MAX}, {-1e30f, INT_MIN}, {notANumber, 0}};
     for (const auto& c : cases) {
         SyncValueRecord values;
         values.dance_mesh_object = c.value;

@@ -11,11 +11,11 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 jobs=$(nproc)
 
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANEL_SANITIZE=ON
+bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
 
 # The readers of outside files under libFuzzer for a bounded time each, seeded with the stand-in
 # files the build made: fuzz TARGET SECONDS [libFuzzer flags and seed folders].
-CC=clang CXX=clang++ bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANEL_FUZZ=ON
+bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANEL_FUZZ=ON
 fuzz() {
   local target=$1 seconds=$2
   shift 2
