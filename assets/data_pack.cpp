@@ -68,7 +68,13 @@ bool makePrivate(const std::string& path, const struct stat& seen) {
 // folders sit in a shared temporary directory: another user could have made one first or put a
 // symlink there to redirect our writes or swap the files that are read back.
 bool makeOwnFolder(const std::string& path) {
-    ::mkdir(path.c_str(), 0700);
+    // An existing path is looked at below; any other failure has its own reason (a read-only or
+    // full disk, say) that looking at the missing folder would not tell.
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        const std::string reason = lastError();
+        report("Could not create " + path + ": " + reason);
+        return false;
+    }
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) {
         report("Cannot access " + path + ": " + lastError());

@@ -342,7 +342,19 @@ TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
     pack.tempFolderName = std::string(300, 'k');
     OutputCapture capture;
     EXPECT_FALSE(pack.createTempDirs());
-    EXPECT_EQ(capture.out(), "Cannot access " + pack.demoTempPath + ": File name too long\n");
+    EXPECT_EQ(capture.out(), "Could not create " + pack.demoTempPath + ": File name too long\n");
+}
+
+// Mended fault: a folder that could not be made was reported by the look at it afterwards, "No
+// such file or directory", in place of the reason the making failed. The kernel's own file system
+// lets nobody make a folder in it, the way a read-only disk would not.
+TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
+    ASSERT_TRUE(fs::is_directory("/sys"));
+    ::setenv("TMPDIR", "/sys", 1);
+    DataPack pack;
+    OutputCapture capture;
+    EXPECT_FALSE(pack.createTempDirs());
+    EXPECT_EQ(capture.out(), "Could not create /sys/korrel: Operation not permitted\n");
 }
 
 TEST_F(DataPackTest, AFolderOfAnotherUserIsRefusedAtAnyLevel) {
