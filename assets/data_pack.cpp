@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,6 +34,15 @@ std::string temporaryDirectory(std::error_code& error) { return std::filesystem:
 std::string temporaryDirectory() {
     std::error_code ignored;
     return temporaryDirectory(ignored);
+}
+
+// The temporary directory the standard library tried, for a message: the first of the variables
+// it reads that is set, quoted and named, else its fallback.
+std::string triedTemporaryDirectory() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const char* value = std::getenv(variable)) return "\"" + std::string(value) + "\" (" + variable + ")";
+    }
+    return "\"/tmp\"";
 }
 
 std::string octal(mode_t mode) {
@@ -190,7 +200,7 @@ bool DataPack::createTempDirs() {
     std::error_code error;
     std::string temporary = temporaryDirectory(error);
     if (error) {
-        report("Cannot access the temporary directory: " + error.message());
+        report("Cannot access the temporary directory " + triedTemporaryDirectory() + ": " + error.message());
         return false;
     }
     demoTempPath = joinPath({temporary, tempFolderName});

@@ -357,6 +357,36 @@ TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
     EXPECT_EQ(capture.out(), "Could not create /sys/korrel: Operation not permitted\n");
 }
 
+// Mended fault: the message did not say which directory could not be had.
+TEST_F(DataPackTest, AnUnusableTemporaryDirectoryIsNamed) {
+    writeAll(root / "plain", "not a folder");
+    const std::string plainFile = (root / "plain").string();
+    const struct {
+        const char* what;
+        const char* variable;
+        std::string value;
+        std::string message;
+    } cases[] = {
+        {"empty", "TMPDIR", "", "\"\" (TMPDIR): No such file or directory"},
+        {"missing and relative", "TMPDIR", "no/such/folder", "\"no/such/folder\" (TMPDIR): No such file or directory"},
+        {"a file", "TMPDIR", plainFile, "\"" + plainFile + "\" (TMPDIR): Not a directory"},
+        {"a file, named by TMP", "TMP", plainFile, "\"" + plainFile + "\" (TMP): Not a directory"},
+    };
+    const char* const savedTmp = std::getenv("TMP");
+    const std::optional<std::string> tmp = savedTmp ? std::optional<std::string>(savedTmp) : std::nullopt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unsetenv("TMPDIR");
+        ::unsetenv("TMP");
+        ::setenv(c.variable, c.value.c_str(), 1);
+        OutputCapture capture;
+        EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+        EXPECT_EQ(capture.out(), "Cannot access the temporary directory " + c.message + "\n");
+    }
+    if (tmp) ::setenv("TMP", tmp->c_str(), 1);
+    else ::unsetenv("TMP");
+}
+
 TEST_F(DataPackTest, AFolderOfAnotherUserIsRefusedAtAnyLevel) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
     for (const std::string& folder : {extractionFolder(), extractionFolder() + "/models"}) {
