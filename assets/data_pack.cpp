@@ -22,6 +22,7 @@
 #include "assets/pack_block.h"
 #include "assets/path_join.h"
 #include "assets/regular_file.h"
+#include "assets/unpack_lock.h"
 
 namespace {
 void report(const std::string& line) { std::printf("%s\n", line.c_str()); }
@@ -249,6 +250,9 @@ bool DataPack::unpack(const std::string& packFile, bool decompressFirst, const P
         if (!makeOwnFolder(folder)) return false;
         writes.push_back({joinPath({folder, entry.name}), pack.view().subspan(entry.offset, entry.size)});
     }
+    std::vector<std::string> paths;
+    for (const FileWrite& write : writes) paths.push_back(write.path);
+    const UnpackLock lock(demoTempPath, paths);
     return writeFiles(writes);
 }
 

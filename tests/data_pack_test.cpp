@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <snappy-c.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "tests/support/output_capture.h"
 #include "tests/support/pack_fixture.h"
@@ -237,6 +240,57 @@ TEST_F(DataPackTest, AFullDiskStopsTheUnpackWithoutAHalfWrittenFileAndKeepsTheEa
     EXPECT_NE(capture.out().find("Could not write " + pack.packPath()), std::string::npos) << capture.out();
     EXPECT_EQ(readAll(pack.packPath()), earlier);
     EXPECT_EQ(namesBelow(extractionFolder()), names);
+}
+
+namespace {
+// Files as a start killed while unpacking leaves them (the name, "." and six letters or digits),
+// beside names that only look alike.
+struct Planted {
+    fs::path path;
+    bool leftover;
+};
+
+std::vector<Planted> plantLeftovers(const fs::path& extraction, const PackEntry& extracted) {
+    const fs::path rowFolder = extraction / extracted.dir;
+    std::vector<Planted> planted{
+        {extraction / "korrel.qm.aZ09Qx", true},
+        {rowFolder / (extracted.name + ".Q1w2E3"), true},
+        {extraction / "korrel.qm.keep", false},
+        {extraction / "korrel.qm.aZ09Q", false},
+        {extraction / "korrel.qm.aZ09Q-", false},
+        {extraction / "notours.aZ09Qx", false},
+        {rowFolder / "korrel.qm.aZ09Qx", false},
+    };
+    for (const Planted& p : planted) std::ofstream(p.path, std::ios::binary) << "partial";
+    fs::create_directory(extraction / "korrel.qm.Dir123");
+    return planted;
+}
+}  // namespace
+
+// Mended fault: each start killed while unpacking left its temporary files behind, up to the
+// whole decompressed pack, and no later start removed them.
+TEST_F(DataPackTest, AStartRemovesWhatAKilledOneLeftUnderTemporaryNames) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    const std::vector<Planted> planted = plantLeftovers(extractionFolder(), directory().files.front());
+    OutputCapture capture;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory())) << capture.out();
+    for (const Planted& p : planted) EXPECT_EQ(fs::exists(p.path), !p.leftover) << p.path;
+    EXPECT_TRUE(fs::is_directory(fs::path(extractionFolder()) / "korrel.qm.Dir123"));
+}
+
+// While another show unpacks (it holds the folder shared), its half-written files are not leftovers.
+TEST_F(DataPackTest, AStartLeavesTheTemporaryFilesOfAShowUnpackingBesideIt) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    const std::vector<Planted> planted = plantLeftovers(extractionFolder(), directory().files.front());
+    const int otherShow = ::open(extractionFolder().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(otherShow, 0);
+    ASSERT_EQ(::flock(otherShow, LOCK_SH), 0);
+    OutputCapture capture;
+    EXPECT_TRUE(pack.unpack(packFile, true, directory())) << capture.out();
+    ::close(otherShow);
+    for (const Planted& p : planted) EXPECT_TRUE(fs::exists(p.path)) << p.path;
 }
 
 TEST_F(DataPackTest, APlainFileWhereTheFolderGoesIsReported) {
