@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -21,6 +22,7 @@
 #include "assets/pack_block.h"
 #include "assets/path_join.h"
 #include "assets/regular_file.h"
+#include "assets/unpack_lock.h"
 
 namespace {
 void report(const std::string& line) { std::printf("%s\n", line.c_str()); }
@@ -33,6 +35,15 @@ std::string temporaryDirectory(std::error_code& error) { return std::filesystem:
 std::string temporaryDirectory() {
     std::error_code ignored;
     return temporaryDirectory(ignored);
+}
+
+// The temporary directory the standard library tried, for a message: the first of the variables
+// it reads that is set, quoted and named, else its fallback.
+std::string triedTemporaryDirectory() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const char* value = std::getenv(variable)) return "\"" + std::string(value) + "\" (" + variable + ")";
+    }
+    return "\"/tmp\"";
 }
 
 std::string octal(mode_t mode) {
@@ -68,7 +79,13 @@ bool makePrivate(const std::string& path, const struct stat& seen) {
 // folders sit in a shared temporary directory: another user could have made one first or put a
 // symlink there to redirect our writes or swap the files that are read back.
 bool makeOwnFolder(const std::string& path) {
-    ::mkdir(path.c_str(), 0700);
+    // An existing path is looked at below; any other failure has its own reason (a read-only or
+    // full disk, say) that looking at the missing folder would not tell.
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        const std::string reason = lastError();
+        report("Could not create " + path + ": " + reason);
+        return false;
+    }
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) {
         report("Cannot access " + path + ": " + lastError());
@@ -184,7 +201,7 @@ bool DataPack::createTempDirs() {
     std::error_code error;
     std::string temporary = temporaryDirectory(error);
     if (error) {
-        report("Cannot access the temporary directory: " + error.message());
+        report("Cannot access the temporary directory " + triedTemporaryDirectory() + ": " + error.message());
         return false;
     }
     demoTempPath = joinPath({temporary, tempFolderName});
@@ -233,6 +250,9 @@ bool DataPack::unpack(const std::string& packFile, bool decompressFirst, const P
         if (!makeOwnFolder(folder)) return false;
         writes.push_back({joinPath({folder, entry.name}), pack.view().subspan(entry.offset, entry.size)});
     }
+    std::vector<std::string> paths;
+    for (const FileWrite& write : writes) paths.push_back(write.path);
+    const UnpackLock lock(demoTempPath, paths);
     return writeFiles(writes);
 }
 

@@ -29,7 +29,8 @@ public:
     // file keeps a whole one.
     bool writeFile(const std::string& path, std::span<const char> bytes);
     // Decompresses packFile to packPath (when decompressFirst) and extracts every file row from the
-    // decompressed pack; false with a message on any fault, and the start-up must stop then.
+    // decompressed pack; false with a message on any fault, and the start-up must stop then. What
+    // a start killed while writing these files left under temporary names is removed first.
     bool unpack(const std::string& packFile, bool decompressFirst);
     bool unpack(const std::string& packFile, bool decompressFirst, const PackDirectory& directory);
     std::string packPath();

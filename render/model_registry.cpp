@@ -7,7 +7,7 @@
 #include "assets/ordered_jobs.h"
 #include "assets/demo_state.h"
 
-std::map<std::string, Model*> modelRegistry;
+std::map<std::string, Model*>& modelRegistry = *new std::map<std::string, Model*>;
 
 namespace {
 

@@ -8,8 +8,9 @@
 // One loading step; false when the loading is to stop.
 using ProgressCallback = bool (*)();
 
-// Key -> model. Models live for the whole run; destroying the map frees only its entries.
-extern std::map<std::string, Model*> modelRegistry;
+// Key -> model. Models live for the whole run, and so does the map: it is never destroyed, so at
+// exit the models it alone holds are still reachable rather than lost.
+extern std::map<std::string, Model*>& modelRegistry;
 
 // The number of models loadModels imports, one loading step each.
 int modelCount();

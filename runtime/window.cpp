@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "runtime/demo_settings.h"
+#include "runtime/library_hold.h"
 #include "render/render_params.h"
 #include "runtime/scene_list.h"
 
@@ -78,6 +79,7 @@ bool initWindow() {
 }
 
 void shutdownDemo() {
+    holdLibrariesUntilExit();
     for (BaseDemoScreen* scene : demoParts) scene->BaseDemoScreen::cleanup();
     SDL_DestroyWindow(mainWindow);
     mainWindow = nullptr;

@@ -10,5 +10,6 @@ extern SDL_GLContext glContext;
 // sync fails or the driver offers less than OpenGL 4.5.
 bool initWindow();
 
-// Scene clean-up, the window destroyed, SDL shut down.
+// Scene clean-up, the window destroyed, SDL shut down; sanitizer builds keep the libraries loaded
+// for the leak check at exit.
 void shutdownDemo();

@@ -55,7 +55,7 @@ void CorvanelDancerRoomScene2::drawRoomObjects(const MeshFrame& frame) {
 // Drawn whatever the depth: the arrows (still with the room's program) and the shown texts, whose
 // program gets no lights.
 void CorvanelDancerRoomScene2::drawOverlaidObjects(const MeshFrame& frame) {
-    const float facing = -finiteOrZero(RenderParams.cameraRotation.y);
+    const float facing = -trackCameraRotation().y;
     const float textDepth = finiteOrZero(RenderParams.dance_text_zpos);
     const float textGlow = finiteOrZero(RenderParams.dance_text_emissive);
 

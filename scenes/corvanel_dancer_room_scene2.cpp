@@ -215,7 +215,9 @@ void CorvanelDancerRoomScene2::blendDancerLayer() {
 // the copy into the override target.
 void CorvanelDancerRoomScene2::runChain(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures,
                                         std::vector<GLuint> assetTextures) {
-    const float mirrorOverlayMix = trackWeight(static_cast<float>((2.0 - partTime) * 0.5));
+    // Drawn only above 0, and not held at 1 (before 0 s): the transition or the pre-render copy
+    // after it keeps the picture within [0, 1].
+    const float mirrorOverlayMix = finiteOrZero(static_cast<float>((2.0 - partTime) * 0.5));
 
     int bufferIterator = 0;
     int textureIterator = 0;
@@ -239,7 +241,7 @@ void CorvanelDancerRoomScene2::runChain(std::vector<GLuint> fbos, std::vector<GL
     }
     // The transition samples no noise image, so asset 36, which this part does not bind, is not sent.
     // At crossfade 0 it shows none of part 14's background, which is then not drawn.
-    if (!leaveOutUnseenPasses || trackWeight(RenderParams.crossfade) > 0.0f)
+    if (!leaveOutUnseenPasses || finiteOrZero(RenderParams.crossfade) != 0.0f)
         drawPaintedBackground(nextBackgroundShader, screenQuad, fbos[nextPartTarget], assetTextures);
     bandedTransitionPass(transitionShader, screenQuad, &bufferIterator, &textureIterator, fbos, rtTextures,
                          rtTextures[nextPartTarget]);

@@ -5,6 +5,7 @@
 #include "render/shader.h"
 #include "scenes/base/ray_march_pass.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/track_choice.h"
 #include "scenes/base/tv_ray_march.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CorvanelFiller2Scene::render(std::vector<GLuint> fbos, std::vector<GLuint> 
 
     beginTvRayMarch(rayMarchShader);
     sendTrackLightPositions(rayMarchShader, 2);
-    rayMarchShader->setFloat("u_light_fade", RenderParams.pl1_intensity);
+    rayMarchShader->setFloat("u_light_fade", finiteOrZero(RenderParams.pl1_intensity));
     rayMarchShader->setInt("testbild_text", static_cast<int>(assetTextures[testPicture]));
     rayMarchShader->setInt("mtv_overlay", static_cast<int>(assetTextures[channelLogo]));
     drawRayMarchQuad(screenQuad);

@@ -83,8 +83,8 @@ void CorvanelGreets::render(std::vector<GLuint> fbos, std::vector<GLuint> rtText
 
     // greets:greets_rotation turns the view about Y in place of camera:cam.ry.
     MeshFrame frame = beginMeshFrame(*this);
-    const glm::vec3 turn = RenderParams.cameraRotation;
-    frame.view = cameraView(RenderParams.cameraOffset, {turn.x, RenderParams.greets_rotation, turn.z});
+    const glm::vec3 turn = trackCameraRotation();
+    frame.view = cameraView(trackCameraOffset(), {turn.x, finiteOrZero(RenderParams.greets_rotation), turn.z});
     drawStripesPicture(stripesShader, screenQuad, fbos[stripesTarget], assetTextures[tapeBackgroundImage]);
     beginMainPass(quadShader, screenQuad, rtTextures[stripesTarget], mainClearColour);
     drawTapeAndReels(frame);

@@ -68,7 +68,8 @@ void CorvanelLaserBallsScene::render(std::vector<GLuint> fbos, std::vector<GLuin
 void CorvanelLaserBallsScene::ballsPass(const std::vector<GLuint>& assetTextures) {
     // The balls program's loop would run past its twelve balls.
     const float ballCount = trackWithin(RenderParams.intro_num_balls, mostBalls);
-    const float wheelsBlend = trackWeight(RenderParams.wheels_blend);
+    // Any value but 0 hides the balls and mixes into the wheel as it is.
+    const float wheelsBlend = finiteOrZero(RenderParams.wheels_blend);
 
     beginCameraRayMarch(rayMarchShader, quaternionCamera(quatCamera), grey);
     rayMarchShader->setVec3("u_obj_ofs", object1Position);

@@ -5,6 +5,7 @@
 #include "render/shader.h"
 #include "scenes/base/ray_march_pass.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/track_choice.h"
 #include "scenes/base/tv_ray_march.h"
 
 namespace {
@@ -36,7 +37,7 @@ void CorvanelMetaballOnTvScene::render(std::vector<GLuint> fbos, std::vector<GLu
 
     beginTvRayMarch(rayMarchShader);
     sendTvRoomUniforms(rayMarchShader, *this, assetTextures);
-    rayMarchShader->setFloat("u_emissive_level", RenderParams.pl4_intensity);
+    rayMarchShader->setFloat("u_emissive_level", finiteOrZero(RenderParams.pl4_intensity));
     drawRayMarchQuad(screenQuad);
     depthOfFieldCopy(dofCopyShader, screenQuad, fbos[bufferIterator], fbos, rtTextures);
 

@@ -11,6 +11,7 @@
 #include "render/postprocess/post_processing.h"
 #include "render/render_params.h"
 #include "render/shader.h"
+#include "scenes/base/camera_view.h"
 #include "scenes/base/scene_chain.h"
 #include "scenes/base/scene_lights.h"
 #include "scenes/base/scene_pass.h"
@@ -100,7 +101,7 @@ void CorvanelMicScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTe
 
     // The camera tracks move the world; their turns are not used here.
     MeshFrame frame = trackMeshFrame(*this);
-    frame.view = glm::translate(glm::mat4(1.0f), RenderParams.cameraOffset);
+    frame.view = glm::translate(glm::mat4(1.0f), trackCameraOffset());
     drawGraffitiWall(backgroundShader, screenQuad, fbos[graffitiTarget], assetTextures);
     beginMainPass(quadShader, screenQuad, rtTextures[graffitiTarget], mainClearColour);
     drawMicrophones(frame, assetTextures);

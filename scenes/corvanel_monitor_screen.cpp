@@ -274,7 +274,7 @@ void CorvanelMonitorScreen::setLightValues() {
 }
 
 glm::mat4 CorvanelMonitorScreen::monitorView(int monitor) const {
-    return cameraView(RenderParams.cameraOffset, RenderParams.cameraRotation + glm::vec3(0.0f, rowAngle(monitor), 0.0f));
+    return cameraView(trackCameraOffset(), trackCameraRotation() + glm::vec3(0.0f, rowAngle(monitor), 0.0f));
 }
 
 glm::mat4 CorvanelMonitorScreen::monitorPlacement(int monitor) const {

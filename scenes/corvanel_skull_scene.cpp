@@ -199,7 +199,7 @@ void CorvanelSkullScene::drawMicrophones(const MeshFrame& frame, const std::vect
 void CorvanelSkullScene::drawSkullAndJaw(const MeshFrame& frame) {
     const float skullCountTrack = RenderParams.pl4_intensity;
     const float jawCountTrack = RenderParams.pl4_pos_z;
-    const float jawAngle = RenderParams.skull_jaw_x_angle;
+    const float jawAngle = finiteOrZero(RenderParams.skull_jaw_x_angle);
 
     Mesh* const skullMesh = meshOf(skullModel, "ALL2.004");
     Mesh* const jawMesh = meshOf(skullModel, "ALL2.003");

@@ -172,10 +172,10 @@ void CorvanelSpkrScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtT
     applyPostEffect(&bufferIterator, &textureIterator, PostEffect::SuperGlitch, fbos, rtTextures);
     applyPostEffect(&bufferIterator, &textureIterator, PostEffect::ChromaBlur, fbos, rtTextures);
     sliceWhenSet(&bufferIterator, &textureIterator, fbos, rtTextures);
-    const float tvOverlay = RenderParams.spkr_tv_overlay;
+    // The last pass before the window: a mix beyond 1 is as well defined as one within.
+    const float tvOverlay = finiteOrZero(RenderParams.spkr_tv_overlay);
     if (tvOverlay > 0.0f)
-        overlayBlendPass(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures[tvBorderImage],
-                         trackWeight(tvOverlay));
+        overlayBlendPass(&bufferIterator, &textureIterator, fbos, rtTextures, assetTextures[tvBorderImage], tvOverlay);
     finishToWindow(bufferIterator, textureIterator, fbos, rtTextures);
 }
 

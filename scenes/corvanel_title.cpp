@@ -60,10 +60,11 @@ void CorvanelTitle::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextu
 
 // The procedural picture with the four layers over it, in the order they are mixed in.
 void CorvanelTitle::titlePass(const std::vector<GLuint>& assetTextures) {
-    const float groupLogoWeight = trackWeight(RenderParams.quillmoth_text);
-    const float presentsWeight = trackWeight(RenderParams.presents_text);
-    const float titleLayer0Weight = trackWeight(RenderParams.title_overlay);
-    const float titleLayer1Weight = trackWeight(RenderParams.logo_overlay);
+    // Mix weights as they are: the copy that follows keeps every channel within [0, 1].
+    const float groupLogoWeight = finiteOrZero(RenderParams.quillmoth_text);
+    const float presentsWeight = finiteOrZero(RenderParams.presents_text);
+    const float titleLayer0Weight = finiteOrZero(RenderParams.title_overlay);
+    const float titleLayer1Weight = finiteOrZero(RenderParams.logo_overlay);
 
     beginPlainRayMarch(rayMarchShader, sceneFramebuffer, true, black);
     rayMarchShader->setInt("fbmTexture", static_cast<int>(assetTextures[fbmImage]));

@@ -125,7 +125,7 @@ void CreditsScene::drawLightCone(const MeshFrame& frame) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glBlendEquation(GL_FUNC_ADD);
     useModelShader(*this, alphaShader, frame);
-    alphaShader->setFloat("u_credits_light_amount", trackWeight(RenderParams.credits_light_amount));
+    alphaShader->setFloat("u_credits_light_amount", finiteOrZero(RenderParams.credits_light_amount));
     alphaShader->setFloat("u_light_component", look.coneChannel == ConeChannel::Green ? 1.0f : 0.0f);
     alphaShader->setMat4("model", placementMatrix(look.texts.back().placement));
     drawNamedMesh(textModel, look.coneMesh, alphaShader);

@@ -1,5 +1,7 @@
 #include "sync/sync_player.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -17,6 +19,7 @@ struct sync_track {
 struct sync_device {
     std::string base;
     std::vector<std::unique_ptr<sync_track>> tracks;
+    bool folderLookedAt = false;
 };
 
 namespace {
@@ -36,12 +39,30 @@ std::string trackFilePath(const sync_device& device, const std::string& name) {
     return path;
 }
 
+// The folder of the track files: the base up to its last "/", none without one.
+std::string trackFolder(const sync_device& device) {
+    const std::size_t slash = device.base.rfind('/');
+    return slash == std::string::npos ? std::string() : device.base.substr(0, slash);
+}
+
+// At the first missing file: without the folder every track will be missing, which one line says
+// before the line of each file.
+void reportMissingFolderOnce(sync_device& device) {
+    if (device.folderLookedAt) return;
+    device.folderLookedAt = true;
+    const std::string folder = trackFolder(device);
+    struct stat status;
+    if (!folder.empty() && (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)))
+        std::fprintf(stderr, "Missing track folder: %s\n", folder.c_str());
+}
+
 // Reads the keys of one file. The player's own log lines go to standard output; anything wrong
 // with the file goes to standard error, so a broken install is visible without changing the log.
 // A file that cannot be read counts as missing: the track has no keys.
-void readTrackFile(sync_track& track, const std::string& path) {
+void readTrackFile(sync_device& device, sync_track& track, const std::string& path) {
     const FileRead read = readRegularFile(path, maxTrackFileBytes);
     if (read.absent) {
+        reportMissingFolderOnce(device);
         std::fprintf(stderr, "Missing track file: %s\n", path.c_str());
         return;
     }
@@ -103,7 +124,7 @@ const sync_track* sync_get_track(sync_device* device, const char* name) {
     try {
         auto track = std::make_unique<sync_track>(sync_track{name, {}});
         std::printf("read track data\n");
-        readTrackFile(*track, trackFilePath(*device, track->name));
+        readTrackFile(*device, *track, trackFilePath(*device, track->name));
         device->tracks.push_back(std::move(track));
         return device->tracks.back().get();
     } catch (const std::bad_alloc&) {

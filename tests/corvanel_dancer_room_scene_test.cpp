@@ -317,8 +317,9 @@ TEST(DancerRoomScene, TracksChooseThePosesAndTheLayerShowsThem) {
     EXPECT_GT(later.pixelsUnlike(now), 1000) << "the pattern flows";
 
     // The mirror overlay of part 12 fades out over the first two seconds: mix 1 at 0, 0.5 at 1,
-    // not drawn from 2 on.
-    for (const auto& [seconds, mix] : std::vector<std::pair<float, float>>{{0.0f, 1.0f}, {1.0f, 0.5f}, {2.0f, -1.0f}}) {
+    // not drawn from 2 on; a part time before 0 mixes by more than 1 (mended fault: held at 1).
+    for (const auto& [seconds, mix] :
+         std::vector<std::pair<float, float>>{{0.0f, 1.0f}, {1.0f, 0.5f}, {2.0f, -1.0f}, {-1.0f, 1.5f}}) {
         SCOPED_TRACE(seconds);
         imageOverlayBlendShader->use();
         imageOverlayBlendShader->setFloat("mix_factor", -1.0f);
@@ -505,12 +506,14 @@ TEST(DancerRoomScene, PreRenderedForPartTwelveAndSlidingIntoPartFourteen) {
     expectStateAfterPart();
 
     // Played itself: part 14's background into render target 3 while the slide shows it, render
-    // target 18 left alone; the window shows the part at cross-fade 0 (and NaN, or below), where
-    // the background is not painted, and the background at 1 (or above).
+    // target 18 left alone; the window shows the part at cross-fade 0 (and NaN), where the
+    // background is not painted, and the background at 1. Beyond 1 or below 0 the mix runs past
+    // the two pictures (mended fault: the cross-fade was held within [0, 1]), so the background is
+    // painted then too.
     TempDir dir;
     MarkerProgram background(&dancerRoomScene.nextBackgroundShader, dir);
     fillWith(fbos[18], teal);
-    for (float crossfade : {0.0f, notANumber, -2.0f}) {
+    for (float crossfade : {0.0f, notANumber}) {
         SCOPED_TRACE(crossfade);
         SyncValues.crossfade = crossfade;
         fillWith(fbos[3], teal);
@@ -518,11 +521,17 @@ TEST(DancerRoomScene, PreRenderedForPartTwelveAndSlidingIntoPartFourteen) {
         EXPECT_EQ(show.target(3).pixelsUnlike(teal, 0.0f), 0) << "the background pass left out";
     }
     EXPECT_EQ(show.target(18).pixelsUnlike(teal, 0.0f), 0);
-    for (float crossfade : {1.0f, 8.0f}) {
+    SyncValues.crossfade = 1.0f;
+    const Picture backgroundShown = windowAt(show, partSeconds, "background_marked_crossfade_1");
+    EXPECT_TRUE(markerReachedWindow(backgroundShown));
+    EXPECT_EQ(show.target(3).pixelsUnlike(markerColour, 0.01f), 0) << "the background pass ran";
+    for (float crossfade : {-2.0f, 8.0f}) {
         SCOPED_TRACE(crossfade);
         SyncValues.crossfade = crossfade;
-        EXPECT_TRUE(markerReachedWindow(windowAt(show, partSeconds, "background_marked_crossfade_1")));
+        fillWith(fbos[3], teal);
+        const Picture beyond = windowAt(show, partSeconds, "background_marked_crossfade_beyond");
         EXPECT_EQ(show.target(3).pixelsUnlike(markerColour, 0.01f), 0) << "the background pass ran";
+        EXPECT_GT(beyond.pixelsUnlike(backgroundShown), beyond.width * beyond.height / 4);
     }
     SyncValues.crossfade = 0.5f;
     EXPECT_FALSE(markerReachedWindow(windowAt(show, partSeconds, "background_marked_crossfade_half")));

@@ -36,6 +36,14 @@ const std::map<std::string, BallsSetting> settings{
     {"0 balls, wheel blend 0.3", {0.0f, 0.3f}},
     {"12 balls, wheel blend 0.3", {12.0f, 0.3f}},
     {"12 balls, wheel blend 1e-6", {12.0f, 1e-6f}},
+    {"12 balls, wheel blend -0.5", {12.0f, -0.5f}},
+    {"0 balls, wheel blend -0.5", {0.0f, -0.5f}},
+    {"12 balls, wheel blend 1", {12.0f, 1.0f}},
+    {"12 balls, wheel blend 2", {12.0f, 2.0f}},
+    {"12 balls, wheel blend huge", {12.0f, 1e30f}},
+    {"12 balls, wheel blend huge negative", {12.0f, -1e30f}},
+    {"12 balls, wheel blend NaN", {12.0f, std::numeric_limits<float>::quiet_NaN()}},
+    {"12 balls, wheel blend infinite", {12.0f, std::numeric_limits<float>::infinity()}},
 };
 
 struct Comparison {
@@ -54,6 +62,13 @@ const Comparison comparisons[] = {
     {"12 balls, wheel blend 0.3", "0 balls, wheel blend 0.3", true},
     {"12 balls, wheel blend 1e-6", "0 balls", true},
     {"12 balls, wheel blend 0.3", "12 balls", false},
+    // The blend is used as it is (mended fault: it was held within [0, 1]): below 0 it hides the
+    // balls too, above 1 it still changes the wheel. A value that is not finite counts as 0.
+    {"12 balls, wheel blend -0.5", "0 balls, wheel blend -0.5", true},
+    {"12 balls, wheel blend -0.5", "12 balls", false},
+    {"12 balls, wheel blend 2", "12 balls, wheel blend 1", false},
+    {"12 balls, wheel blend NaN", "12 balls", true},
+    {"12 balls, wheel blend infinite", "12 balls", true},
 };
 }  // namespace
 

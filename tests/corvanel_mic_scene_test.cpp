@@ -244,9 +244,10 @@ TEST(MicScene, TextMeshTrackDrawsTheCubeOrTheSignWithTheChosenText) {
     EXPECT_EQ(windowAfterFrame(show, "text_mesh_2_first_tracks_moved").pixelsUnlike(sign, 0.0f), 0);
 }
 
-// The stripes pass and the transition run whatever the cross-fade: at 0 the window shows the
-// part (the stripes only in render target 3), at 1 the stripes. Marker programs stand in for the
-// stripes and for the transition in turn.
+// The stripes pass and the transition run whatever the cross-fade: at 0 (or NaN) the window shows
+// the part (the stripes only in render target 3), at 1 the stripes. The cross-fade is used as it
+// is (mended fault: it was held within [0, 1]): beyond 1, or below 0, the mix runs past the two
+// pictures. Marker programs stand in for the stripes and for the transition in turn.
 TEST(MicScene, CrossfadeSlidesThePartIntoTheStripes) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
@@ -255,16 +256,21 @@ TEST(MicScene, CrossfadeSlidesThePartIntoTheStripes) {
     const Picture part10 = windowAfterFrame(show, "crossfade_0");
     {
         MarkerProgram stripes(&micScene.stripesShader, dir);
-        for (float crossfade : {0.0f, notANumber, -2.0f}) {
+        for (float crossfade : {0.0f, notANumber}) {
             SCOPED_TRACE(crossfade);
             SyncValues.crossfade = crossfade;
             EXPECT_EQ(windowAfterFrame(show, "stripes_marked_crossfade_0").pixelsUnlike(part10, 0.0f), 0);
             EXPECT_EQ(show.target(3).pixelsUnlike(markerColour, 0.01f), 0) << "the stripes pass ran";
         }
-        for (float crossfade : {1.0f, 8.0f}) {
+        SyncValues.crossfade = 1.0f;
+        const Picture stripesShown = windowAfterFrame(show, "stripes_marked_crossfade_1");
+        EXPECT_TRUE(markerReachedWindow(stripesShown));
+        for (float crossfade : {-2.0f, 8.0f}) {
             SCOPED_TRACE(crossfade);
             SyncValues.crossfade = crossfade;
-            EXPECT_TRUE(markerReachedWindow(windowAfterFrame(show, "stripes_marked_crossfade_1")));
+            const Picture beyond = windowAfterFrame(show, "stripes_marked_crossfade_beyond");
+            EXPECT_GT(beyond.pixelsUnlike(part10), beyond.width * beyond.height / 4);
+            EXPECT_GT(beyond.pixelsUnlike(stripesShown), beyond.width * beyond.height / 4);
         }
         SyncValues.crossfade = 0.5f;
         const Picture half = windowAfterFrame(show, "stripes_marked_crossfade_half");

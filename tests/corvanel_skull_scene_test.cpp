@@ -187,6 +187,19 @@ TEST(SkullScene, SetsUpAndDrawsEveryTrackSetting) {
     EXPECT_EQ(scene.quatCamera.position, glm::vec3(0.0f, 0.0f, -1.0f));
     EXPECT_EQ(scene.quatCamera.view, quaternionView) << "no update";
 
+    // Mended fault: a jaw angle that is not finite left the jaw out of the picture; it counts as 0,
+    // as in part 13. Each frame twice, since the flat skull draws the count of the frame before.
+    auto sceneWithJawAt = [&](float angle) {
+        setTracks();
+        SyncValues.skull_jaw_x_angle = angle;
+        show.renderPart(part, musicSeconds, partSeconds);
+        show.renderPart(part, musicSeconds, partSeconds);
+        return readTexture(sceneColorTexture);
+    };
+    const Picture closedJaw = sceneWithJawAt(0.0f);
+    EXPECT_EQ(sceneWithJawAt(notANumber).pixelsUnlike(closedJaw, 0.0f), 0);
+    EXPECT_EQ(sceneWithJawAt(INFINITY).pixelsUnlike(closedJaw, 0.0f), 0);
+
     for (double fraction : {0.1, 0.5, 0.9}) {
         SCOPED_TRACE(testing::Message() << "stand-in show at " << fraction);
         // Twice, as frames follow each other: the flat skull draws the count of the frame before.

@@ -250,6 +250,17 @@ TEST(SpeakerScene, TracksShowAndHideTheLayers) {
         EXPECT_EQ(front.pixelsUnlike(aside, 0.0f) > 2000, tv.sceneShows);
     }
 
+    // The TV frame is mixed in by spkr:spkr_tv_overlay as it is, also beyond 1 (mended fault: it
+    // was held at 1); the last pass before the window, so the mix stays finite.
+    std::vector<Picture> framed;
+    for (float overlay : {1.0f, 4.0f}) {
+        setTracks();
+        SyncValues.spkr_tv_overlay = overlay;
+        framed.push_back(windowAfter(show, "tv_overlay_" + std::to_string(static_cast<int>(overlay))));
+        EXPECT_TRUE(framed.back().allFinite());
+    }
+    EXPECT_GT(framed[1].pixelsUnlike(framed[0]), 1000);
+
     // The TV frame's blend pass runs only while spkr:spkr_tv_overlay is above 0.
     TempDir dir;
     MarkerProgram marker(&imageOverlayBlendShader, dir);

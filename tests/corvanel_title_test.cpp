@@ -115,6 +115,31 @@ TEST(TitleScene, EachLayerShowsUnderItsOpaquePixelsOnlyWhileItsTrackIsOne) {
     }
 }
 
+// A layer's weight is used as it is (mended fault: it was held within [0, 1]): at 2 the mix runs
+// past the layer's colour, and the copy after the pass keeps the picture within [0, 1]. A weight
+// that is not finite counts as 0.
+TEST(TitleScene, ALayerWeightBeyondOneMixesPastTheLayer) {
+    SceneHarness show;
+    ASSERT_TRUE(show.ready()) << show.error();
+    const Picture layer = readTexture(assetTextures[4]);
+    auto frameWith = [&](float weight, const std::string& name) {
+        show.clearTracks();
+        SyncValues.logo_overlay = weight;
+        show.renderPart(part, musicSeconds, 9.0f);
+        const Picture scene = readTexture(sceneColorTexture);
+        show.screenshot(scene, folder, "scene title layer 1 at " + name);
+        expectSoundFrame(show, scene);
+        EXPECT_TRUE(show.window().allFinite());
+        return scene;
+    };
+    const Coverage beyond = coverage(frameWith(2.0f, "2"), layer);
+    ASSERT_GT(beyond.solid, 1000);
+    EXPECT_LE(beyond.shown, beyond.solid / 2);
+    const Picture hidden = frameWith(0.0f, "0");
+    EXPECT_EQ(frameWith(std::nanf(""), "NaN").pixelsUnlike(hidden, 0.0f), 0);
+    EXPECT_EQ(frameWith(-INFINITY, "minus infinity").pixelsUnlike(hidden, 0.0f), 0);
+}
+
 // The ring grows by four circles a second of part time from -2 up to 62, loses 24 a second after
 // 16 s and is gone a second after 17.481 s.
 TEST(TitleScene, RingOfCirclesFollowsThePartTime) {

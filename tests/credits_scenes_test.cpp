@@ -120,6 +120,19 @@ TEST(CreditsScenes, NamesAssembleByTheIndexAndTheConeOnlyAddsLight) {
         }
         const Picture unlit = scenePicture(show, part, count, notANumber, "unlit_nan");
         EXPECT_TRUE(changedPixels(whole, unlit, 0.0f).empty()) << "NaN light counts as 0";
+
+        // The amount is not capped: twice the amount adds twice the light (mended fault: it was
+        // held at 1). Fragments too faint at 1 are drawn at 2 and, writing depth, hide some cone
+        // behind them, so not every pixel gains. Below 0 every fragment is discarded, as at 0.
+        const Picture twice = scenePicture(show, part, count, 2.0f, "lit_twice");
+        const std::vector<glm::ivec2> changed = changedPixels(lit, twice);
+        const auto brighter = std::count_if(changed.begin(), changed.end(), [&](glm::ivec2 p) {
+            return brightness(twice.at(p.x, p.y)) > brightness(lit.at(p.x, p.y));
+        });
+        EXPECT_GT(changed.size(), glow.size() / 2);
+        EXPECT_GT(brighter, static_cast<long>(changed.size() * 9 / 10));
+        const Picture negative = scenePicture(show, part, count, -3.0f, "light_negative");
+        EXPECT_TRUE(changedPixels(whole, negative, 0.0f).empty()) << "a negative amount adds nothing";
     }
 }
 

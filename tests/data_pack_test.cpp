@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <snappy-c.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "tests/support/output_capture.h"
 #include "tests/support/pack_fixture.h"
@@ -239,6 +242,57 @@ TEST_F(DataPackTest, AFullDiskStopsTheUnpackWithoutAHalfWrittenFileAndKeepsTheEa
     EXPECT_EQ(namesBelow(extractionFolder()), names);
 }
 
+namespace {
+// Files as a start killed while unpacking leaves them (the name, "." and six letters or digits),
+// beside names that only look alike.
+struct Planted {
+    fs::path path;
+    bool leftover;
+};
+
+std::vector<Planted> plantLeftovers(const fs::path& extraction, const PackEntry& extracted) {
+    const fs::path rowFolder = extraction / extracted.dir;
+    std::vector<Planted> planted{
+        {extraction / "korrel.qm.aZ09Qx", true},
+        {rowFolder / (extracted.name + ".Q1w2E3"), true},
+        {extraction / "korrel.qm.keep", false},
+        {extraction / "korrel.qm.aZ09Q", false},
+        {extraction / "korrel.qm.aZ09Q-", false},
+        {extraction / "notours.aZ09Qx", false},
+        {rowFolder / "korrel.qm.aZ09Qx", false},
+    };
+    for (const Planted& p : planted) std::ofstream(p.path, std::ios::binary) << "partial";
+    fs::create_directory(extraction / "korrel.qm.Dir123");
+    return planted;
+}
+}  // namespace
+
+// Mended fault: each start killed while unpacking left its temporary files behind, up to the
+// whole decompressed pack, and no later start removed them.
+TEST_F(DataPackTest, AStartRemovesWhatAKilledOneLeftUnderTemporaryNames) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    const std::vector<Planted> planted = plantLeftovers(extractionFolder(), directory().files.front());
+    OutputCapture capture;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory())) << capture.out();
+    for (const Planted& p : planted) EXPECT_EQ(fs::exists(p.path), !p.leftover) << p.path;
+    EXPECT_TRUE(fs::is_directory(fs::path(extractionFolder()) / "korrel.qm.Dir123"));
+}
+
+// While another show unpacks (it holds the folder shared), its half-written files are not leftovers.
+TEST_F(DataPackTest, AStartLeavesTheTemporaryFilesOfAShowUnpackingBesideIt) {
+    DataPack pack;
+    ASSERT_TRUE(pack.unpack(packFile, true, directory()));
+    const std::vector<Planted> planted = plantLeftovers(extractionFolder(), directory().files.front());
+    const int otherShow = ::open(extractionFolder().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(otherShow, 0);
+    ASSERT_EQ(::flock(otherShow, LOCK_SH), 0);
+    OutputCapture capture;
+    EXPECT_TRUE(pack.unpack(packFile, true, directory())) << capture.out();
+    ::close(otherShow);
+    for (const Planted& p : planted) EXPECT_TRUE(fs::exists(p.path)) << p.path;
+}
+
 TEST_F(DataPackTest, APlainFileWhereTheFolderGoesIsReported) {
     writeAll(extractionFolder(), "in the way");
     DataPack pack;
@@ -342,7 +396,49 @@ TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
     pack.tempFolderName = std::string(300, 'k');
     OutputCapture capture;
     EXPECT_FALSE(pack.createTempDirs());
-    EXPECT_EQ(capture.out(), "Cannot access " + pack.demoTempPath + ": File name too long\n");
+    EXPECT_EQ(capture.out(), "Could not create " + pack.demoTempPath + ": File name too long\n");
+}
+
+// Mended fault: a folder that could not be made was reported by the look at it afterwards, "No
+// such file or directory", in place of the reason the making failed. The kernel's own file system
+// lets nobody make a folder in it, the way a read-only disk would not.
+TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
+    ASSERT_TRUE(fs::is_directory("/sys"));
+    ::setenv("TMPDIR", "/sys", 1);
+    DataPack pack;
+    OutputCapture capture;
+    EXPECT_FALSE(pack.createTempDirs());
+    EXPECT_EQ(capture.out(), "Could not create /sys/korrel: Operation not permitted\n");
+}
+
+// Mended fault: the message did not say which directory could not be had.
+TEST_F(DataPackTest, AnUnusableTemporaryDirectoryIsNamed) {
+    writeAll(root / "plain", "not a folder");
+    const std::string plainFile = (root / "plain").string();
+    const struct {
+        const char* what;
+        const char* variable;
+        std::string value;
+        std::string message;
+    } cases[] = {
+        {"empty", "TMPDIR", "", "\"\" (TMPDIR): No such file or directory"},
+        {"missing and relative", "TMPDIR", "no/such/folder", "\"no/such/folder\" (TMPDIR): No such file or directory"},
+        {"a file", "TMPDIR", plainFile, "\"" + plainFile + "\" (TMPDIR): Not a directory"},
+        {"a file, named by TMP", "TMP", plainFile, "\"" + plainFile + "\" (TMP): Not a directory"},
+    };
+    const char* const savedTmp = std::getenv("TMP");
+    const std::optional<std::string> tmp = savedTmp ? std::optional<std::string>(savedTmp) : std::nullopt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unsetenv("TMPDIR");
+        ::unsetenv("TMP");
+        ::setenv(c.variable, c.value.c_str(), 1);
+        OutputCapture capture;
+        EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
+        EXPECT_EQ(capture.out(), "Cannot access the temporary directory " + c.message + "\n");
+    }
+    if (tmp) ::setenv("TMP", tmp->c_str(), 1);
+    else ::unsetenv("TMP");
 }
 
 TEST_F(DataPackTest, AFolderOfAnotherUserIsRefusedAtAnyLevel) {

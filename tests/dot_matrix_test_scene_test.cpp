@@ -2,6 +2,7 @@
 // and the camera and lights it takes from the tracks or from itself.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,10 +140,11 @@ TEST(DotMatrixTestScene, CameraAndLightsFollowTheTracksOnlyWhileTheSyncRuns) {
         EXPECT_TRUE(show.glErrors().empty());
     }
 
-    // Light 1 shines red on the field by its colour, as strongly as light:pl1_intensity says.
+    // Light 1 shines red on the field by its colour, as strongly as light:pl1_intensity says, also
+    // beyond 1 (mended fault: part 8's share of this held it at 1); NaN counts as 0.
     scene.pointLightDiffuse[0] = glm::vec3(3.0f, 0.0f, 0.0f);
     std::vector<glm::vec4> means;
-    for (float intensity : {0.0f, 1.0f}) {
+    for (float intensity : {0.0f, 1.0f, 2.0f, std::numeric_limits<float>::quiet_NaN()}) {
         show.clearTracks();
         SyncValues.pl1_pos_y = 0.5f;
         SyncValues.pl1_pos_z = -6.0f;
@@ -150,12 +152,14 @@ TEST(DotMatrixTestScene, CameraAndLightsFollowTheTracksOnlyWhileTheSyncRuns) {
         renderUnusedScene(scene, 3.0f, 1.0f);
         const Picture picture = readTexture(sceneColorTexture);
         EXPECT_TRUE(picture.allFinite());
-        show.screenshot(picture, screenshots, "pattern_light1_" + std::to_string(static_cast<int>(intensity)));
+        show.screenshot(picture, screenshots, "pattern_light1_" + std::to_string(intensity));
         means.push_back(picture.mean());
     }
     EXPECT_GT(means[1].r, means[0].r + 0.05f);
     EXPECT_NEAR(means[1].g, means[0].g, 1e-3f);
     EXPECT_NEAR(means[1].b, means[0].b, 1e-3f);
+    EXPECT_GT(means[2].r, means[1].r + 0.05f);
+    EXPECT_EQ(means[3], means[0]);
 
     // The dots swell on every beat (134 a minute) and shrink until the next.
     show.clearTracks();

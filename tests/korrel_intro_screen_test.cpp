@@ -1,6 +1,8 @@
 // part 16: the intro image under drifting noise and scan lines, cross-faded towards target 18.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "render/render_targets.h"
 #include "sync/sync_tracks.h"
 #include "tests/support/scene_harness.h"
@@ -78,4 +80,14 @@ TEST(KorrelIntroScreen, CrossfadeMovesFromTheIntroToTargetEighteen) {
     EXPECT_LT(shareUnlikeGreen(target18), 0.05f);
     const glm::vec4 between = (intro.mean() + target18.mean()) * 0.5f;
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(half.mean()[c], between[c], 0.08f) << "channel " << c;
+
+    // The weight is used as it is (mended fault: it was held at 1): beyond 1 the mix runs past
+    // target 18's picture, a mid grey here, in the last pass before the window; a weight that is
+    // not finite counts as 0.
+    EXPECT_EQ(frame(INFINITY, "crossfade_infinite").pixelsUnlike(intro, 0.0f), 0);
+    fillPreRenderTarget(glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    const Picture grey = frame(1.0f, "crossfade_1_grey");
+    const Picture beyond = frame(3.0f, "crossfade_3_grey");
+    EXPECT_TRUE(beyond.allFinite());
+    EXPECT_GT(beyond.pixelsUnlike(grey), beyond.width * beyond.height / 4);
 }

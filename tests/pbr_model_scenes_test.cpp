@@ -52,9 +52,9 @@ GLint attributeDivisor(GLuint vao, GLuint attribute) {
 }  // namespace
 
 // Set-up over the cube: the programs in their order, the spare slot empty, the cameras, lights and
-// object transform of the family. Frames from the default camera at the origin (the fixed eye
-// stands in), from a set eye, and with an unusable field of view: the view never NaN, "viewPos"
-// the eye, the cube in the middle, culling off afterwards.
+// object transform of the family. Frames from the default camera at the origin and straight above
+// or below it (the fixed eye stands in), from a set eye, and with an unusable field of view: the
+// view never NaN, "viewPos" the eye, the cube in the middle, culling off afterwards.
 TEST(PbrShowcaseScene, DrawsTheCubeFromItsDefaultCamera) {
     SceneHarness show;
     ASSERT_TRUE(show.ready()) << show.error();
@@ -89,6 +89,8 @@ TEST(PbrShowcaseScene, DrawsTheCubeFromItsDefaultCamera) {
     const glm::vec3 cubeColour(pbr_model_fixtures::cubeColour.r, pbr_model_fixtures::cubeColour.g, pbr_model_fixtures::cubeColour.b);
     for (const Case& c : {Case{"default_camera", glm::vec3(0.0f), 45.0f, glm::vec3(0.0f, 0.0f, 3.0f)},
                           Case{"set_eye", glm::vec3(0.5f, 1.0f, 4.0f), 45.0f, glm::vec3(0.5f, 1.0f, 4.0f)},
+                          Case{"eye_straight_above", glm::vec3(0.0f, 4.0f, 0.0f), 45.0f, glm::vec3(0.0f, 0.0f, 3.0f)},
+                          Case{"eye_straight_below", glm::vec3(0.0f, -2.0f, 0.0f), 45.0f, glm::vec3(0.0f, 0.0f, 3.0f)},
                           Case{"unusable_field_of_view", glm::vec3(0.0f), NAN, glm::vec3(0.0f, 0.0f, 3.0f)}}) {
         SCOPED_TRACE(c.name);
         scene.defaultCameraPosition = c.cameraPosition;

@@ -39,7 +39,9 @@ public:
     void usePack(const fs::path& pack) { fs::copy_file(pack, folder / "korrel.qm"); }
     void useTracks() { fs::copy(media / "tracks", folder / "tracks", fs::copy_options::recursive); }
 
-    void start() {
+    // The leak check at exit scans the whole heap, seconds in the sanitizer tree: a run timed to
+    // its end leaves it out.
+    void start(bool leakCheckAtExit = true) {
         started = Clock::now();
         pid = fork();
         if (pid == 0) {
@@ -48,10 +50,10 @@ public:
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             // Mesa then prints every GL error the program causes on standard error.
             setenv("MESA_DEBUG", "1", 1);
-            // In the sanitizer tree: SDL_Quit unloads the GL driver before the leak check runs, so
-            // the driver's own allocations can no longer be named and suppressed.
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+            if (!leakCheckAtExit) {
+                const char* asan = std::getenv("ASAN_OPTIONS");
+                setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+            }
             freopen("out.txt", "w", stdout);
             freopen("err.txt", "w", stderr);
             const std::string program = fs::path(CORVANEL_BINARY_DIR) / "corvanel";
@@ -192,7 +194,7 @@ void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
     Show show(dir);
     show.usePack(media / "korrel.qm");
     show.useTracks();
-    show.start();
+    show.start(false);
     ASSERT_TRUE(show.waitFor(" #### LOADED SHADERS", std::chrono::seconds(60))) << show.out() << show.err();
     const Clock::time_point playing = Clock::now();
 
@@ -221,6 +223,8 @@ void playsThePartsAndEndsWithTheSongOrEarlierOnEscape() {
                      " #### LOADED SHADERS\n"});
     EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing) << "\n" << show.out().substr(0, 2000);
 
+    // Quit early, with the leak check at exit: in the sanitizer tree a leak, ours or one the system
+    // libraries' report is not suppressed for, ends the run with a status other than 0.
     TempDir escapeDir;
     Show early(escapeDir);
     early.usePack(media / "korrel.qm");

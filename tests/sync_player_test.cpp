@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -104,6 +105,21 @@ TEST(SyncDevice, LogsItsCreationAndEachRegistration) {
                              "sync_get_track:group:found\ntrack found: group:found\n"
                              "sync_get_track:group:missing\nread track data\n");
     EXPECT_EQ(capture.err(), "Missing track file: " + files.pathOf("group:missing") + "\n");
+}
+
+// Mended fault: without the folder every track file was reported missing, 148 lines, and nothing
+// said why. One line now says so first; each file keeps its own.
+TEST(SyncDevice, SaysOnceFirstThatTheTrackFolderIsMissing) {
+    TrackFiles files;
+    const std::string folder = (std::filesystem::path(files.base()).parent_path() / "absent").string();
+    OutputCapture capture;
+    Device device(sync_create_device((folder + "/sync").c_str()));
+    ASSERT_NE(device, nullptr);
+    sync_get_track(device.get(), "first");
+    sync_get_track(device.get(), "group:second");
+    EXPECT_EQ(capture.err(), "Missing track folder: " + folder + "\n" +
+                                 "Missing track file: " + folder + "/sync_first.track\n" +
+                                 "Missing track file: " + folder + "/sync_group-3Asecond.track\n");
 }
 
 TEST(SyncDevice, RefusesAMissingOrAbsoluteBase) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,38 @@ TEST(TvRayMarchScenes, TakeTheirCameraFromTheCameraTracks) {
             EXPECT_FLOAT_EQ(floatUniform(program, "u_clipNear"), 0.1f);
             EXPECT_FLOAT_EQ(floatUniform(program, "u_clipFar"), 100.0f);
             EXPECT_TRUE(show.glErrors().empty());
+        }
+    }
+}
+
+// Mended fault: NaN in light:pl1_intensity or in a camera track made part 6's picture NaN and
+// part 7's black, so the window showed the television frame over nothing. A track value that is
+// not finite counts as 0, as a track without keys reads; so do the light positions and part 7's
+// glow.
+TEST(TvRayMarchScenes, TakeATrackValueThatIsNotFiniteAsZero) {
+    SceneHarness show;
+    ASSERT_TRUE(show.ready()) << show.error();
+    struct TrackCase {
+        const char* name;
+        float SyncValueRecord::*track;
+    };
+    const TrackCase cases[] = {
+        {"lamp", &SyncValueRecord::pl1_intensity}, {"lamp_x", &SyncValueRecord::pl1_pos_x},
+        {"camera_x", &SyncValueRecord::cam_x},     {"camera_z", &SyncValueRecord::cam_z},
+        {"camera_ry", &SyncValueRecord::cam_ry},    {"glow", &SyncValueRecord::pl4_intensity},
+    };
+    const float notFinite[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity()};
+    for (int part : {filler, metaballOnTv}) {
+        for (const TrackCase& c : cases) {
+            const std::string name = std::string(c.name) + "_";
+            const Frame atZero = renderFrame(show, part, turningCube, name + "0", [&] { SyncValues.*c.track = 0.0f; });
+            for (float value : notFinite) {
+                SCOPED_TRACE("part " + std::to_string(part) + ", " + c.name + " " + std::to_string(value));
+                const Frame frame = renderFrame(show, part, turningCube, name + std::to_string(value),
+                                                [&] { SyncValues.*c.track = value; });
+                EXPECT_EQ(frame.scene.pixelsUnlike(atZero.scene, 1e-5f), 0);
+            }
         }
     }
 }

@@ -4,8 +4,9 @@
 // drifting dust; over them the four title layers, each mixed in by its alpha times its weight.
 // "resolution", "partTime": common uniforms. Scene: the layers "quillmoth_text_logo",
 // "presents_text_logo", "corvanel_title0", "corvanel_title1" and their weights "quillmoth_text",
-// "presents_text", "title_overlay", "logo_overlay" (each in [0, 1]); "iMouse" (pixels) moves the
-// ring's centre and is (0, 0) in the show; "fbmTexture" is declared for the scene, not sampled.
+// "presents_text", "title_overlay", "logo_overlay" (0 hides a layer, 1 shows it fully, beyond 1
+// the mix runs past it); "iMouse" (pixels) moves the ring's centre and is (0, 0) in the show;
+// "fbmTexture" is declared for the scene, not sampled.
 out vec4 FragColor;
 
 uniform vec2 resolution;

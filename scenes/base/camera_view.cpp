@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "render/render_params.h"
+#include "scenes/base/track_choice.h"
 
 namespace {
 constexpr float fallbackFieldOfView = 45.0f;
@@ -16,6 +17,10 @@ glm::mat4 cameraView(glm::vec3 offset, glm::vec3 rotationDegrees) {
     return view;
 }
 
-glm::mat4 trackView() { return cameraView(RenderParams.cameraOffset, RenderParams.cameraRotation); }
+glm::vec3 trackCameraOffset() { return finiteOrZero(RenderParams.cameraOffset); }
+
+glm::vec3 trackCameraRotation() { return finiteOrZero(RenderParams.cameraRotation); }
+
+glm::mat4 trackView() { return cameraView(trackCameraOffset(), trackCameraRotation()); }
 
 float usableFieldOfView(float degrees) { return degrees > 0.0f && degrees < 180.0f ? degrees : fallbackFieldOfView; }

@@ -7,7 +7,12 @@
 // (in eye space); no inverse is taken.
 glm::mat4 cameraView(glm::vec3 offset, glm::vec3 rotationDegrees);
 
-// The view of the camera tracks (camera:cam.x .. cam.rz).
+// The camera tracks camera:cam.x .. cam.z and cam.rx .. cam.rz (degrees), a value that is not
+// finite counting as 0.
+glm::vec3 trackCameraOffset();
+glm::vec3 trackCameraRotation();
+
+// The view of the camera tracks.
 glm::mat4 trackView();
 
 // A field of view in degrees that a perspective can be built from: a value at or below 0, at or

@@ -13,7 +13,7 @@ constexpr int testCardText = 40;
 
 void sendDotMatrixPatternUniforms(Shader* program, const BaseDemoScreen& scene,
                                   const std::vector<GLuint>& assetTextures) {
-    const float lightFade = trackWeight(RenderParams.pl1_intensity);
+    const float lightFade = finiteOrZero(RenderParams.pl1_intensity);
     sendObjectAndLightColours(program, scene);
     program->setFloat("u_light_fade", lightFade);
     program->setVec3("u_light_p4", scene.pointLightPosition[3]);

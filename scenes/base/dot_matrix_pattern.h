@@ -9,7 +9,7 @@ class BaseDemoScreen;
 class Shader;
 
 // The object offset, the mouse and the four light colours; "u_light_fade" = light 1's intensity
-// track (within [0, 1]); "u_light_p4" = the scene's fourth light position, never the tracks;
+// track (not finite: 0); "u_light_p4" = the scene's fourth light position, never the tracks;
 // "testbild_text" = the test-card text (asset 40), bound to its unit first, since the scene's own
 // list does not bind it.
 void sendDotMatrixPatternUniforms(Shader* program, const BaseDemoScreen& scene,

@@ -14,6 +14,7 @@
 #include "render/shader.h"
 #include "scenes/base/base_demo_screen.h"
 #include "scenes/base/camera_view.h"
+#include "scenes/base/track_choice.h"
 
 namespace {
 constexpr float fieldOfViewDegrees = 45.0f;
@@ -34,15 +35,15 @@ void useWithCommonUniforms(Shader* program) {
 
 std::array<glm::vec3, 4> trackLightPositions() {
     return {
-        glm::vec3(RenderParams.pl1_pos_x, RenderParams.pl1_pos_y, RenderParams.pl1_pos_z),
-        glm::vec3(RenderParams.pl2_pos_x, RenderParams.pl2_pos_y, RenderParams.pl2_pos_z),
-        glm::vec3(RenderParams.pl3_pos_x, RenderParams.pl3_pos_y, RenderParams.pl3_pos_z),
-        glm::vec3(RenderParams.pl4_pos_x, RenderParams.pl4_pos_y, RenderParams.pl4_pos_z),
+        finiteOrZero(glm::vec3(RenderParams.pl1_pos_x, RenderParams.pl1_pos_y, RenderParams.pl1_pos_z)),
+        finiteOrZero(glm::vec3(RenderParams.pl2_pos_x, RenderParams.pl2_pos_y, RenderParams.pl2_pos_z)),
+        finiteOrZero(glm::vec3(RenderParams.pl3_pos_x, RenderParams.pl3_pos_y, RenderParams.pl3_pos_z)),
+        finiteOrZero(glm::vec3(RenderParams.pl4_pos_x, RenderParams.pl4_pos_y, RenderParams.pl4_pos_z)),
     };
 }
 }  // namespace
 
-RayMarchCamera trackCamera() { return {trackView(), RenderParams.cameraOffset}; }
+RayMarchCamera trackCamera() { return {trackView(), trackCameraOffset()}; }
 
 RayMarchCamera quaternionCamera(QuaternionCamera& camera) {
     const glm::mat4 view = camera.getViewMatrix();

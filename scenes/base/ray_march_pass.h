@@ -19,7 +19,7 @@ struct RayMarchCamera {
 };
 
 // parts 6 to 8: view = T(offset) x Rx x Ry x Rz from the camera tracks; the position sent is the
-// offset itself.
+// offset itself. A track value that is not finite counts as 0.
 RayMarchCamera trackCamera();
 // part 1: the quaternion camera's own view and position.
 RayMarchCamera quaternionCamera(QuaternionCamera& camera);
@@ -34,7 +34,8 @@ void beginCameraRayMarch(Shader* program, const RayMarchCamera& camera, glm::vec
                          float aspect = renderAspect());
 // "u_light_p1" to "u_light_pN" from the positions (N at most 4).
 void sendLightPositions(Shader* program, std::span<const glm::vec3> positions);
-// "u_light_p1" to "u_light_pN" from the light tracks of lights 1 to N (N at most 4).
+// "u_light_p1" to "u_light_pN" from the light tracks of lights 1 to N (N at most 4); a track value
+// that is not finite counts as 0.
 void sendTrackLightPositions(Shader* program, int lightCount);
 // "u_obj_ofs" = the scene's object offset, "iMouse" = the mouse pair of the common uniforms and
 // "lcol_1" to "lcol_4" = the scene's four point-light colours.

@@ -1,13 +1,12 @@
 #include "scenes/base/scene_chain.h"
 
-#include <algorithm>
-
 #include "render/postprocess/overlay_passes.h"
 #include "render/postprocess/post_pass.h"
 #include "render/postprocess/post_processing.h"
 #include "render/render_params.h"
 #include "render/screen_quad.h"
 #include "render/shader.h"
+#include "scenes/base/track_choice.h"
 
 namespace {
 constexpr int lensDirtAsset = 37;
@@ -29,9 +28,10 @@ void sliceWhenSet(int* bufferIterator, int* textureIterator, const std::vector<G
 
 void crossfadeWhenSet(int* bufferIterator, int* textureIterator, const std::vector<GLuint>& fbos,
                       const std::vector<GLuint>& rtTextures) {
-    if (!(RenderParams.crossfade > 0.0f)) return;
-    // A weight beyond 1 would push the picture past the other one.
-    const double weight = std::min(RenderParams.crossfade, 1.0f);
+    // Only the final output follows: a weight beyond 1, which mixes past the other picture, is as
+    // well defined as one within.
+    const float weight = finiteOrZero(RenderParams.crossfade);
+    if (!(weight > 0.0f)) return;
     crossfadePass(bufferIterator, textureIterator, fbos, rtTextures, rtTextures[crossfadeTarget], weight);
 }
 

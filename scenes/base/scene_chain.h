@@ -15,7 +15,8 @@ void bloomWithLensDirt(int* bufferIterator, int* textureIterator, const std::vec
 // The slicer (code 21), only while postprocess:slice is above 0.
 void sliceWhenSet(int* bufferIterator, int* textureIterator, const std::vector<GLuint>& fbos,
                   const std::vector<GLuint>& rtTextures);
-// The cross-fade towards render target 18, only while postprocess:crossfade is above 0.
+// The cross-fade towards render target 18 by postprocess:crossfade as it is, only while that is
+// above 0 (a value that is not finite counts as 0).
 void crossfadeWhenSet(int* bufferIterator, int* textureIterator, const std::vector<GLuint>& fbos,
                       const std::vector<GLuint>& rtTextures);
 // No grain on the last step, then the picture at the read index to the window.

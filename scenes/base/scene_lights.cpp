@@ -4,6 +4,7 @@
 #include "render/shader.h"
 #include "scenes/base/base_demo_screen.h"
 #include "scenes/base/scene_lights.h"
+#include "scenes/base/track_choice.h"
 #include "render/render_params.h"
 #include "sync/sync_tracks.h"
 
@@ -34,9 +35,10 @@ void BaseDemoScreen::setLights(Shader* shader, glm::vec3* pointLightPositions, b
     for (int i = 0; i < 4; ++i) {
         const LightTracks& track = lightTracks[i];
         const std::string light = "pointLights[" + std::to_string(i) + "].";
-        glm::vec3 position = tracksRun && !useGivenPositions
-                                 ? glm::vec3(RenderParams.*track.x, RenderParams.*track.y, RenderParams.*track.z)
-                                 : pointLightPositions[i];
+        glm::vec3 position =
+            tracksRun && !useGivenPositions
+                ? finiteOrZero(glm::vec3(RenderParams.*track.x, RenderParams.*track.y, RenderParams.*track.z))
+                : pointLightPositions[i];
         shader->setVec3(light + "position", position);
         if (i == 0)
             shader->setVec3(light + "ambient", pointLightAmbient[0]);

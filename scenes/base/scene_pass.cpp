@@ -33,7 +33,8 @@ void shatteredGlassPass(Shader* crashShader, const ScreenQuad& quad, int* buffer
 
 void bandedTransitionPass(Shader* transitionShader, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
                           const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures, GLuint secondPicture) {
-    const float mixAmount = trackWeight(RenderParams.crossfade);
+    // Both pictures are held within [0, 1] first, and only the final output follows.
+    const float mixAmount = finiteOrZero(RenderParams.crossfade);
     scenePass(transitionShader, quad, bufferIterator, textureIterator, fbos, rtTextures,
               [mixAmount, secondPicture](Shader* program) {
                   setSampler(program, "renderTexture2", secondPicture);

@@ -20,6 +20,7 @@ void scenePass(Shader* program, const ScreenQuad& quad, int* bufferIterator, int
 void shatteredGlassPass(Shader* crashShader, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
                         const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures);
 // The banded transition of "video_transform1.glsl" (parts 10 and 13): the picture turns into the
-// second picture as postprocess:crossfade, held within [0, 1], rises.
+// second picture as postprocess:crossfade rises from 0 to 1; beyond, the mix runs past them (a
+// value that is not finite counts as 0).
 void bandedTransitionPass(Shader* transitionShader, const ScreenQuad& quad, int* bufferIterator, int* textureIterator,
                           const std::vector<GLuint>& fbos, const std::vector<GLuint>& rtTextures, GLuint secondPicture);

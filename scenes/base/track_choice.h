@@ -1,7 +1,10 @@
 #pragma once
 // A track value that selects something (a texture, mesh, pattern or count) is truncated toward
 // zero, but only after it is checked as a float: NaN or a value beyond the choices selects nothing.
-// Amounts and mix weights are held within their range, NaN counting as 0.
+// A weight or amount is held within a range only where a value outside it would fault; otherwise
+// it is used as it is, but a value that is not finite counts as 0.
+#include <glm/vec3.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,5 +21,11 @@ inline float trackWithin(float value, float most) { return value > 0.0f ? std::m
 // A track used as a mix weight: within [0, 1].
 inline float trackWeight(float value) { return trackWithin(value, 1.0f); }
 
-// A track used as an amount without bounds (a distance, say): NaN or infinite counts as 0.
+// A track used as it is, in an amount, a uniform, a matrix or a position: NaN or infinite counts
+// as 0, what a track without keys reads.
 inline float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+// Three such tracks as a vector, each on its own.
+inline glm::vec3 finiteOrZero(glm::vec3 value) {
+    return {finiteOrZero(value.x), finiteOrZero(value.y), finiteOrZero(value.z)};
+}

@@ -11,6 +11,7 @@
 #include "scenes/base/base_demo_screen.h"
 #include "scenes/base/ray_march_pass.h"
 #include "scenes/base/scene_chain.h"
+#include "scenes/base/track_choice.h"
 
 namespace {
 constexpr glm::vec4 darkGrey(0.1f, 0.1f, 0.1f, 1.0f);
@@ -54,7 +55,7 @@ void sendTvRoomUniforms(Shader* rayMarch, const BaseDemoScreen& scene, const std
     rayMarch->setVec2("iMouse", RenderParams.mouse);
     for (int light = 0; light < 4; ++light)
         rayMarch->setVec3("lcol_" + std::to_string(light + 1), scene.pointLightDiffuse[static_cast<std::size_t>(light)]);
-    rayMarch->setFloat("u_light_fade", RenderParams.pl1_intensity);
+    rayMarch->setFloat("u_light_fade", finiteOrZero(RenderParams.pl1_intensity));
     sendTrackLightPositions(rayMarch, 3);
     rayMarch->setVec3("u_light_p4", scene.pointLightPosition[3]);
     rayMarch->setInt("testbild_text", static_cast<int>(assetTextures[testPicture]));

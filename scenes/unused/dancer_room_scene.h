@@ -16,8 +16,8 @@ class DancerRoomScene : public BaseDemoScreen {
 public:
     void loadShaders(bool reload) override;
     void init(int) override;
-    // Leaves back-face culling on and the clear colour at (1, 0.5, 0, 1); object 3's offset keeps
-    // the depth of the last arrow drawn.
+    // Leaves back-face culling on and, after the final output, the clear colour at (1, 1, 1, 1);
+    // object 3's offset keeps the depth of the last arrow drawn.
     void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
     void bindTextures(std::vector<GLuint> assetTextures) override;
     std::string objectName1() override;

@@ -10,10 +10,18 @@
 #include "scenes/unused/warehouse_family.h"
 
 namespace {
-// Until something sets the default camera position it is the origin, the very point looked at,
-// where lookAt has no direction and gives NaN: an eye in front of the model stands in.
+// Until something sets the default camera position it is the origin, the very point looked at.
+// There, and straight above or below the target, lookAt finds no sideways direction and gives
+// NaN: an eye in front of the model stands in.
 constexpr glm::vec3 fallbackEye(0.0f, 0.0f, 3.0f);
 constexpr glm::vec3 up(0.0f, 1.0f, 0.0f);
+
+// Whether lookAt from the eye to the target has a sideways direction, as it works it out: the
+// direction of sight (NaN when the two coincide) across the up vector.
+bool hasSideways(glm::vec3 eye, glm::vec3 target) {
+    const glm::vec3 sideways = glm::cross(glm::normalize(target - eye), up);
+    return glm::dot(sideways, sideways) > 0.0f;
+}
 }  // namespace
 
 void PbrShowcaseScene::loadShaders(bool reload) {
@@ -48,7 +56,7 @@ void PbrShowcaseScene::render(std::vector<GLuint> fbos, std::vector<GLuint> rtTe
 
 glm::mat4 PbrShowcaseScene::defaultCameraView() {
     eyeTarget = glm::vec3(0.0f);
-    eyePosition = defaultCameraPosition == eyeTarget ? fallbackEye : defaultCameraPosition;
+    eyePosition = hasSideways(defaultCameraPosition, eyeTarget) ? defaultCameraPosition : fallbackEye;
     return glm::lookAt(eyePosition, eyeTarget, up) * cameraView(glm::vec3(0.0f), defaultCameraRotation);
 }
 

@@ -14,7 +14,7 @@ class VuDanceScene : public BaseDemoScreen {
 public:
     void loadShaders(bool reload) override;
     void init(int) override;
-    // Leaves back-face culling on and the clear colour at (1, 0.5, 0, 1).
+    // Leaves back-face culling on and, after the final output, the clear colour at (1, 1, 1, 1).
     void render(std::vector<GLuint> fbos, std::vector<GLuint> rtTextures, std::vector<GLuint> assetTextures) override;
     void bindTextures(std::vector<GLuint> assetTextures) override;
     void resetCamera() override;
