@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in show, part by part: what share of the song each part takes and the values its
-// tracks take. The scene work refines each part's values here.
+// The stand-in show, part by part: how long each part lasts and the values its tracks take. The
+// scene work refines each part's values here.
 #include <vector>
 
 // A track moving from `from` to `to` (equal: it holds). It moves between the fractions `start`
@@ -15,7 +15,8 @@ struct TrackMove {
 
 struct ScriptedPart {
     const char* name;
-    double share;  // relative length; the song is divided among the parts by share
+    double share;    // relative length in the short test set: the song is divided among the parts by share
+    double seconds;  // length in the full-length show: until the part's last timed event has played out
     std::vector<TrackMove> moves;
 };
 

@@ -40,21 +40,38 @@ bool scriptNamesKnownTracks() {
     return known;
 }
 
-}  // namespace
-
-std::optional<std::vector<PartRows>> layOutParts(const std::vector<ScriptedPart>& parts, double songSeconds) {
-    double totalShare = 0;
-    for (const ScriptedPart& part : parts) totalShare += part.share;
+// The song divided among the parts in proportion to each part's length by `lengthOf`.
+template <class LengthOf>
+std::optional<std::vector<PartRows>> layOut(const std::vector<ScriptedPart>& parts, double songSeconds,
+                                            LengthOf lengthOf) {
+    double total = 0;
+    for (const ScriptedPart& part : parts) total += lengthOf(part);
     std::vector<PartRows> rows;
-    double shareBefore = 0;
+    double before = 0;
     for (const ScriptedPart& part : parts) {
-        const int first = rowAt(songSeconds * shareBefore / totalShare);
-        shareBefore += part.share;
-        const int end = rowAt(songSeconds * shareBefore / totalShare);
+        const int first = rowAt(songSeconds * before / total);
+        before += lengthOf(part);
+        const int end = rowAt(songSeconds * before / total);
         if (end - first < 2) return std::nullopt;
         rows.push_back({first, end});
     }
     return rows;
+}
+
+}  // namespace
+
+std::optional<std::vector<PartRows>> layOutParts(const std::vector<ScriptedPart>& parts, double songSeconds) {
+    return layOut(parts, songSeconds, [](const ScriptedPart& part) { return part.share; });
+}
+
+double fullLengthSeconds(const std::vector<ScriptedPart>& parts) {
+    double seconds = 0;
+    for (const ScriptedPart& part : parts) seconds += part.seconds;
+    return seconds;
+}
+
+std::vector<PartRows> layOutFullLength(const std::vector<ScriptedPart>& parts) {
+    return *layOut(parts, fullLengthSeconds(parts), [](const ScriptedPart& part) { return part.seconds; });
 }
 
 std::vector<TrackKey> standinKeys(const std::string& track, const std::vector<ScriptedPart>& parts,
@@ -80,13 +97,8 @@ std::vector<TrackKey> standinKeys(const std::string& track, const std::vector<Sc
     return keys;
 }
 
-bool writeStandinTracks(const std::filesystem::path& outDir, double songSeconds) {
+bool writeStandinTracks(const std::filesystem::path& outDir, const std::vector<PartRows>& rows) {
     if (!scriptNamesKnownTracks()) return false;
-    const auto rows = layOutParts(standinShow(), songSeconds);
-    if (!rows) {
-        std::fprintf(stderr, "A song of %g s is too short: every part needs at least two rows\n", songSeconds);
-        return false;
-    }
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     if (error) {
@@ -95,7 +107,7 @@ bool writeStandinTracks(const std::filesystem::path& outDir, double songSeconds)
     }
     for (int i = 0; i < syncTrackCount; ++i) {
         const std::string name = syncTrackName(i);
-        const std::string bytes = serializeTrackFile(standinKeys(name, standinShow(), *rows));
+        const std::string bytes = serializeTrackFile(standinKeys(name, standinShow(), rows));
         const std::filesystem::path path = outDir / ("sync_" + encodeSyncName(name) + ".track");
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) {
