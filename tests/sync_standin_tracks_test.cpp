@@ -175,6 +175,28 @@ TEST_F(FullLengthTracks, EveryPartPlaysThePhasesItsProgramsTime) {
     EXPECT_TRUE(mirrorPreRenders);
 }
 
+// No track hides what a part's program draws: part 0 cross-fades into part 1 only once its ring
+// has faded (18.5 s), and part 6's channel logo track is on, at exactly 1, only while its program
+// shows no test picture of its own (which carries the logo), from 1.41 s to 16.69 s.
+TEST_F(FullLengthTracks, TracksLeaveThePartsPhasesInView) {
+    float titleCrossFadeFrom = 1e9f, logoFrom = 1e9f, logoUntil = -1.0f;
+    for (double row = 0; row < songSeconds * rowsPerSecond; row += 0.25) {
+        readSyncTracks(row);
+        const int part = activePartFrom(SyncValues);
+        const float time = partTimeFrom(SyncValues);
+        if (part == 0 && SyncValues.crossfade > 0) titleCrossFadeFrom = std::min(titleCrossFadeFrom, time);
+        if (part == 6 && SyncValues.tv_show_mtv_overlay == 1.0f) {
+            logoFrom = std::min(logoFrom, time);
+            logoUntil = std::max(logoUntil, time);
+        }
+    }
+    EXPECT_GE(titleCrossFadeFrom, 18.5f);
+    EXPECT_LT(titleCrossFadeFrom, 1e9f) << "part 0 cross-fades into part 1";
+    EXPECT_GT(logoFrom, 1.409788f) << "after the first test picture";
+    EXPECT_LT(logoUntil, 16.692f) << "before the second";
+    EXPECT_GT(logoUntil, logoFrom) << "shown between";
+}
+
 TEST(StandinTrackGenerator, RefusesAModeItDoesNotKnow) {
     const auto dir = std::filesystem::temp_directory_path() / ("standin_mode_" + std::to_string(::getpid()));
     const std::string folder = dir.string();

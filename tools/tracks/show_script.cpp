@@ -32,10 +32,11 @@ const std::vector<RestingValue>& restingValues() {
 // long enough for its moves to be seen.
 const std::vector<ScriptedPart>& standinShow() {
     static const std::vector<ScriptedPart> parts{
-        // The ring is whole from 8 s, thins from 16 s and has faded at 18.5 s.
+        // The ring is whole from 8 s, thins from 16 s and has faded at 18.5 s; only then the
+        // picture cross-fades into part 1.
         {"title", 1, 21, {{"intro:quillmoth_text", 0, 1, 0.0f, 0.2f}, {"intro:presents_text", 0, 1, 0.2f, 0.4f},
                           {"intro:title_overlay", 0, 1, 0.4f, 0.6f}, {"intro:logo_overlay", 0, 1, 0.55f, 0.75f},
-                          {"postprocess:crossfade", 0, 1, 0.75f, 1.0f}}},
+                          {"postprocess:crossfade", 0, 1, 0.9f, 1.0f}}},
         {"laser balls", 1, 8, {{"intro:intro_num_balls", 1, 12, 0.0f, 0.6f}, {"intro:wheels_blend", 0, 1, 0.7f, 1.0f}}},
         // The names assemble until about four fifths of each part (1332, 720 and 768 triangles).
         {"credits brastel", 1, 8, {{"credz:credits_light_amount", 0, 1}, {"credz:credits_indices", 0, 1700},
@@ -56,12 +57,16 @@ const std::vector<ScriptedPart>& standinShow() {
                              {"spkr:spkr_text_clip", 0, 1, 0.05f, 0.5f}, {"spkr:spkr_text_offset", 0, 0.7f},
                              {"postprocess:crossfade", 0, 1, 0.8f, 0.95f}, {"spkr:spkr_tv_overlay", 0, 1, 0.85f, 1.0f}}},
         // parts 6 and 7 place their objects 5 units along -z from the origin; "cameraPos" is the
-        // camera offset itself, so a positive cam.z steps back from them. Part 6 shows its test
-        // picture until 1.41 s, a cube, spheres and metaballs, and the test picture again from
-        // 16.69 s.
-        {"filler", 1, 18.5, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl1_intensity", 1, 1},
+        // camera offset itself, so a positive cam.z steps back from them. Part 6 plays its test
+        // picture, which carries the channel logo itself, until 1.41 s and again from 16.69 s: the
+        // logo track is on only between, a little inside. Its four spheres (5.62 to 8.57 s) close
+        // in from 5 units off to 1.5 as light:pl2_pos_x rises.
+        {"filler", 1, 18.5, {{"tv:tv_show_mtv_overlay", 0, 1, 1.5f, 1.5f, MoveTiming::PartSeconds},
+                             {"tv:tv_show_mtv_overlay", 1, 0, 16.6f, 16.6f, MoveTiming::PartSeconds},
+                             {"light:pl1_intensity", 1, 1},
                              {"light:pl1_pos_x", 2, 2}, {"light:pl1_pos_y", 2.5f, 2.5f}, {"light:pl1_pos_z", -2, -2},
-                             {"light:pl2_pos_x", 0, 6.5f}, {"light:pl2_pos_z", 0.05f, 0.05f}, {"camera:cam.z", 1, 0}}},
+                             {"light:pl2_pos_x", 3, 6.5f, 5.62f, 8.57f, MoveTiming::PartSeconds},
+                             {"light:pl2_pos_z", 0.05f, 0.05f}, {"camera:cam.z", 1, 0}}},
         {"metaball on tv", 1, 8, {{"tv:tv_show_mtv_overlay", 1, 1}, {"light:pl4_intensity", 0, 2},
                                   {"light:pl1_pos_x", -3, -3}, {"light:pl1_pos_y", 1.5f, 1.5f}, {"light:pl1_pos_z", -3, -3},
                                   {"light:pl2_pos_x", 3, 3}, {"light:pl2_pos_y", 1.5f, 1.5f}, {"light:pl2_pos_z", -6, -6},

@@ -22,7 +22,8 @@ std::optional<std::vector<PartRows>> layOutParts(const std::vector<ScriptedPart>
 double fullLengthSeconds(const std::vector<ScriptedPart>& parts);
 std::vector<PartRows> layOutFullLength(const std::vector<ScriptedPart>& parts);
 
-// Keys of one track: a key at every part start, and for a moving value one more at the part's last row.
+// Keys of one track: a key at every part start, and for each move a key where it starts and one
+// where it settles.
 std::vector<TrackKey> standinKeys(const std::string& track, const std::vector<ScriptedPart>& parts,
                                   const std::vector<PartRows>& rows);
 
