@@ -536,7 +536,8 @@ const std::array<Lettering, 5> letterings{{
     // Layer 1 lies a little up and left of layer 0, which shows below it as a shadow.
     {"corvanel_logo_layer01", "CORVANEL", {80, 440, 920, 680}, {1.0f, 0.55f, 0.2f}},
     {"corvanel_logo_layer02", "CORVANEL", {72, 428, 912, 668}, {1.0f, 0.96f, 0.8f}},
-    {"balls_overlay", "LASER BALLS", {40, 880, 300, 940}, {0.9f, 0.95f, 1.0f}},
+    // Near the middle, where part 1's radial blur hardly reaches.
+    {"balls_overlay", "LASER BALLS", {320, 330, 680, 400}, {0.9f, 0.95f, 1.0f}},
 }};
 
 const Lettering* letteringFor(const std::string& name) {
