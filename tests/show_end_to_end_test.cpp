@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tools/contact_sheet/contact_sheet.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -262,37 +263,102 @@ TEST(ShowEndToEnd, RunsOfTheRealProgram) {
     playsThePartsAndEndsWithTheSongOrEarlierOnEscape();
 }
 
-// The contact sheet renders every part of the stand-in show through the program's own start-up
-// and frame driver: it ends well, with no GL error and nothing on stderr, and holds a row a part,
-// each a picture of its own.
+namespace {
+
+// The contact sheet as tools/contact-sheet.sh runs it: the standard error goes to a file.
+int runContactSheet(const TempDir& dir, const std::string& arguments) {
+    const std::string command = "MESA_DEBUG=1 SDL_AUDIODRIVER=dummy " + std::string(CORVANEL_BINARY_DIR) +
+                                "/tools/contact_sheet/make_contact_sheet " + arguments + " >" + dir.path("out.txt") +
+                                " 2>" + dir.path("err.txt");
+    return std::system(command.c_str());
+}
+
+struct Sheet {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    // The tile's pixels, RGB, line by line without its caption.
+    std::vector<unsigned char> tile(int column, int row) const {
+        std::vector<unsigned char> rgb;
+        for (int y = row * ContactSheet::rowHeight; y < row * ContactSheet::rowHeight + ContactSheet::tileHeight; ++y) {
+            const unsigned char* line = pixels.get() + (static_cast<size_t>(y) * width + column * ContactSheet::tileWidth) * 3;
+            rgb.insert(rgb.end(), line, line + ContactSheet::tileWidth * 3);
+        }
+        return rgb;
+    }
+};
+
+Sheet readSheet(const std::string& path) {
+    Sheet sheet;
+    int channels = 0;
+    sheet.pixels.reset(stbi_load(path.c_str(), &sheet.width, &sheet.height, &channels, 3));
+    return sheet;
+}
+
+double meanDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    long long difference = 0;
+    for (size_t i = 0; i < a.size(); ++i) difference += std::abs(a[i] - b[i]);
+    return difference / static_cast<double>(a.size());
+}
+
+}  // namespace
+
+// The contact sheet renders every part of the full-length stand-in show through the program's
+// own start-up and frame driver: it ends well, with no GL error and nothing on stderr, and holds
+// a row a part, a tile a moment, each row a picture of its own.
 TEST(ShowEndToEnd, ContactSheetShowsEveryPart) {
     TempDir dir;
-    const std::string sheet = dir.path("contact-sheet.png");
-    const std::string command = "MESA_DEBUG=1 SDL_AUDIODRIVER=dummy " + std::string(CORVANEL_BINARY_DIR) +
-                                "/tools/contact_sheet/make_contact_sheet " + sheet + " >" + dir.path("out.txt") +
-                                " 2>" + dir.path("err.txt");
-    EXPECT_EQ(std::system(command.c_str()), 0) << readAll(dir.path("err.txt"));
+    const std::string sheetPath = dir.path("contact-sheet.png");
+    EXPECT_EQ(runContactSheet(dir, sheetPath + " --moments 3"), 0) << readAll(dir.path("err.txt"));
     EXPECT_EQ(readAll(dir.path("err.txt")), "");
 
-    constexpr int parts = 18, tileHeight = 180;
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(sheet.c_str(), &width, &height, &channels, 3),
-                                                           stbi_image_free);
-    ASSERT_NE(pixels, nullptr) << "no contact sheet written";
-    ASSERT_EQ(height, parts * tileHeight);
-    const size_t rowBytes = static_cast<size_t>(width) * tileHeight * 3;
-    auto row = [&](int part) { return pixels.get() + part * rowBytes; };
+    constexpr int parts = 18, moments = 3;
+    const Sheet sheet = readSheet(sheetPath);
+    ASSERT_NE(sheet.pixels, nullptr) << "no contact sheet written";
+    ASSERT_EQ(sheet.width, moments * ContactSheet::tileWidth);
+    ASSERT_EQ(sheet.height, parts * ContactSheet::rowHeight);
+    auto row = [&](int part) {
+        std::vector<unsigned char> rgb;
+        for (int column = 0; column < moments; ++column) {
+            const std::vector<unsigned char> tile = sheet.tile(column, part);
+            rgb.insert(rgb.end(), tile.begin(), tile.end());
+        }
+        return rgb;
+    };
     for (int part = 0; part < parts; ++part) {
         SCOPED_TRACE("part " + std::to_string(part));
-        const unsigned char* tile = row(part);
+        const std::vector<unsigned char> tiles = row(part);
         int unlikeFirst = 0;
-        for (size_t i = 3; i < rowBytes; i += 3)
-            if (std::abs(tile[i] - tile[0]) + std::abs(tile[i + 1] - tile[1]) + std::abs(tile[i + 2] - tile[2]) > 24)
+        for (size_t i = 3; i < tiles.size(); i += 3)
+            if (std::abs(tiles[i] - tiles[0]) + std::abs(tiles[i + 1] - tiles[1]) + std::abs(tiles[i + 2] - tiles[2]) > 24)
                 ++unlikeFirst;
-        EXPECT_GT(unlikeFirst, width * tileHeight / 10) << "a picture, not a plain colour";
-        if (part == 0) continue;
-        long long difference = 0;
-        for (size_t i = 0; i < rowBytes; ++i) difference += std::abs(tile[i] - row(part - 1)[i]);
-        EXPECT_GT(difference / static_cast<double>(rowBytes), 8.0) << "unlike the part before";
+        EXPECT_GT(unlikeFirst, static_cast<int>(tiles.size() / 3 / 10)) << "a picture, not a plain colour";
+        if (part > 0) {
+            EXPECT_GT(meanDifference(tiles, row(part - 1)), 8.0) << "unlike the part before";
+        }
     }
+}
+
+// The command takes the parts and the number of moments, spread over each part's own full length:
+// part 6 shows its test picture at the first and the last of eight moments (1.2 s and 17.3 s of
+// its 18.5 s), its cube, spheres and metaballs between, which a part of the 20-second set never
+// reaches. A command line it cannot read changes nothing.
+TEST(ShowEndToEnd, ContactSheetTakesThePartsAndTheMoments) {
+    TempDir dir;
+    const std::string sheetPath = dir.path("part6.png");
+    ASSERT_EQ(runContactSheet(dir, sheetPath + " --parts 6 --moments 8"), 0) << readAll(dir.path("err.txt"));
+    const Sheet sheet = readSheet(sheetPath);
+    ASSERT_NE(sheet.pixels, nullptr);
+    ASSERT_EQ(sheet.width, 8 * ContactSheet::tileWidth);
+    ASSERT_EQ(sheet.height, ContactSheet::rowHeight);
+    const std::vector<unsigned char> firstTestPicture = sheet.tile(0, 0);
+    EXPECT_LT(meanDifference(sheet.tile(7, 0), firstTestPicture), 8.0) << "the test picture again";
+    for (int column = 1; column < 7; ++column)
+        EXPECT_GT(meanDifference(sheet.tile(column, 0), firstTestPicture), 16.0) << "moment " << column;
+
+    for (const char* arguments : {"", "--moments 3", " --moments 0", " --moments 21", " --parts 18", " --parts 6,x",
+                                  " --parts", " --frames 3"}) {
+        const std::string line = arguments[0] == ' ' ? dir.path("bad.png") + arguments : arguments;
+        EXPECT_EQ(WEXITSTATUS(runContactSheet(dir, line)), 2) << line;
+    }
+    EXPECT_FALSE(fs::exists(dir.path("bad.png")));
 }

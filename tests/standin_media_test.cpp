@@ -163,6 +163,30 @@ TEST(StandinMedia, OverlaysHaveRealAlpha) {
     }
 }
 
+// part 12 blends the text image a track chooses and then lays its mirror overlay over the whole
+// picture: the texts' white lettering keeps clear of the overlay's solid parts, so it shows.
+TEST(StandinMedia, MirrorTextsKeepClearOfTheMirrorOverlay) {
+    const auto overlay = decodeImage(mediaRoot / "texture" / "MirrorOverlayNew02.png");
+    ASSERT_EQ(overlay.channels, 4);
+    const auto pixel = [](const DecodedImage& image, int x, int y) {
+        return &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    };
+    for (const char* name : {"MirrorText02.png", "MirrorText03.png"}) {
+        const auto text = decodeImage(mediaRoot / "texture" / name);
+        ASSERT_EQ(text.channels, 4) << name;
+        int lettering = 0, covered = 0;
+        for (int y = 0; y < text.height; ++y)
+            for (int x = 0; x < text.width; ++x) {
+                const std::uint8_t* p = pixel(text, x, y);
+                if (p[0] < 255 || p[1] < 255 || p[2] < 255 || p[3] < 255) continue;
+                ++lettering;
+                covered += pixel(overlay, x * overlay.width / text.width, y * overlay.height / text.height)[3] >= 128;
+            }
+        EXPECT_GT(lettering, text.width * text.height / 200) << name;
+        EXPECT_LT(covered, lettering / 20) << name;
+    }
+}
+
 TEST(StandinMedia, EmptyPngIsATinyFullyTransparentImage) {
     const auto path = mediaRoot / "texture" / "empty.png";
     EXPECT_EQ(fs::file_size(path), 158u);

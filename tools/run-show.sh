@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-song_seconds=180
+# The stand-in show gives every part its full length; the song lasts as long as they together.
+song_seconds=$(build/tools/tracks/make_standin_tracks --full-length-seconds)
 if [ ! -f korrel.qm ]; then
   echo "No korrel.qm here: making the stand-in media (${song_seconds} s of music)."
   build/tools/standin/make_standin_media assets/pack_manifest.tsv build/show-media "--music-seconds" "$song_seconds"
@@ -15,7 +16,7 @@ if [ ! -f korrel.qm ]; then
 fi
 if [ ! -d tracks ]; then
   echo "No tracks/ here: making the stand-in track files."
-  build/tools/tracks/make_standin_tracks tracks --song-seconds "$song_seconds"
+  build/tools/tracks/make_standin_tracks tracks --full-length
 fi
 
 export LP_NUM_THREADS=${LP_NUM_THREADS:-$(nproc)}

@@ -287,7 +287,9 @@ Shape makeShape(const MeshShape& shape) {
     case Kind::Sphere: return makeSphere(0.6f * shape.size, 12, 24);
     case Kind::Letters: return makeBlockText(shape.letters, shape.size, 2.0f * shape.size);
     case Kind::Beam: return makeCylinder(0.55f * shape.size, 0.025f * shape.size, shape.size, 32);
-    case Kind::Dish: return turnedAbout(makeCylinder(0.12f, 0.4f, 0.3f, 24), -90.0f, {0, 0, 1});
+    // It stands in front of the speaker box's +x face and takes the box's picture: projected as
+    // the face has it, the label reads upright across both rather than round the dish.
+    case Kind::Dish: return projectedAlongX(turnedAbout(makeCylinder(0.12f, 0.4f, 0.3f, 24), -90.0f, {0, 0, 1}));
     case Kind::Torus: return makeTorus(0.42f, 0.16f, 32, 12);
     case Kind::Cranium: return makeCranium(0.55f);
     // A horseshoe open towards -z.

@@ -212,18 +212,24 @@ Picture paintColour(const std::string& name, int width, int height, bool grey) {
     return canvas.take();
 }
 
-// The label's box runs from labelTop down by labelHeight (fractions of the height).
-Picture paintOverlay(const std::string& name, int width, int height, float labelTop = 0.3f, float labelHeight = 0.4f) {
+// Where an overlay puts its half-transparent band and its label, in fractions of the height from
+// the top.
+struct OverlayPlacement {
+    float bandTop = 0.72f, bandBottom = 0.88f;
+    float labelTop = 0.3f, labelHeight = 0.4f;
+};
+
+Picture paintOverlay(const std::string& name, int width, int height, OverlayPlacement placement = {}) {
     const auto hash = nameHash(name);
     const auto palette = paletteFor(hash);
     Canvas canvas(width, height, 4);
     canvas.shade([&](float u, float v) {
-        const bool inBand = v > 0.72f && v < 0.88f;
+        const bool inBand = v > placement.bandTop && v < placement.bandBottom;
         // Alpha rises across the band, so blending shows every level from clear to nearly solid.
         return Shade{palette.top, inBand ? u * 0.85f * pattern(hash, u, v) : 0.0f};
     });
     canvas.frame(palette.accent);
-    canvas.label(labelFor(name), {1, 1, 1}, palette.bottom, labelTop, labelHeight);
+    canvas.label(labelFor(name), {1, 1, 1}, palette.bottom, placement.labelTop, placement.labelHeight);
     return canvas.take();
 }
 
@@ -536,7 +542,8 @@ const std::array<Lettering, 5> letterings{{
     // Layer 1 lies a little up and left of layer 0, which shows below it as a shadow.
     {"corvanel_logo_layer01", "CORVANEL", {80, 440, 920, 680}, {1.0f, 0.55f, 0.2f}},
     {"corvanel_logo_layer02", "CORVANEL", {72, 428, 912, 668}, {1.0f, 0.96f, 0.8f}},
-    {"balls_overlay", "LASER BALLS", {40, 880, 300, 940}, {0.9f, 0.95f, 1.0f}},
+    // Near the middle, where part 1's radial blur hardly reaches.
+    {"balls_overlay", "LASER BALLS", {320, 330, 680, 400}, {0.9f, 0.95f, 1.0f}},
 }};
 
 const Lettering* letteringFor(const std::string& name) {
@@ -659,6 +666,8 @@ ImageStyle imageStyleFor(const std::string& fileName) {
         return ImageStyle::Caption;
     if (name == "spkr_texts")
         return ImageStyle::Lyrics;
+    if (name.rfind("mirrortext", 0) == 0)
+        return ImageStyle::Headline;
     if (name.rfind("vu0", 0) == 0 && endsWith(name, "_d"))
         return ImageStyle::MeterSegment;
     if (endsWith(name, "_cone"))
@@ -719,7 +728,9 @@ Picture paintPicture(const std::string& fileName, ImageStyle style, int width, i
     case ImageStyle::Lettering: return paintLettering(fileName, width, height);
     case ImageStyle::Wheel: return paintWheel(width, height);
     // A credits overlay leaves the middle of the picture to the name drawn over it.
-    case ImageStyle::Caption: return paintOverlay(fileName, width, height, 0.74f, 0.12f);
+    case ImageStyle::Caption: return paintOverlay(fileName, width, height, {0.72f, 0.88f, 0.74f, 0.12f});
+    // part 12 lays its mirror overlay over the chosen text image: the text keeps out of its way.
+    case ImageStyle::Headline: return paintOverlay(fileName, width, height, {0.06f, 0.22f, 0.08f, 0.12f});
     case ImageStyle::LightCone: return paintLightCone(fileName, width, height);
     case ImageStyle::TextBands: return paintTextBands(width, height);
     case ImageStyle::GraffitiFrame: return paintGraffitiFrame(fileName, width, height);

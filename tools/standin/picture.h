@@ -26,6 +26,7 @@ enum class ImageStyle {
     Lettering,  // RGBA: opaque lettering with a half-transparent shadow on a clear ground
     Wheel,      // RGBA: a round wheel, opaque rim and hub, half-transparent spokes, clear around it
     Caption,    // an Overlay with its label in the band low in the picture
+    Headline,   // an Overlay with its label in the band high in the picture
     LightCone,  // a beam's glow: bright at the top, fading down and towards the sides
     TextBands,  // RGBA: lines of white text at the heights of part 8's text bands
     GraffitiFrame, // RGBA: sprayed paint round a clear window

@@ -181,6 +181,12 @@ Shape makePanel(glm::vec2 size, float vBottom, float vTop) {
     return s;
 }
 
+Shape projectedAlongX(Shape shape) {
+    for (auto& v : shape.vertices)
+        v.uv = {0.5f - v.position.z, 0.5f + v.position.y};
+    return shape;
+}
+
 Shape joined(Shape shape, const Shape& other) {
     append(shape, other);
     return shape;

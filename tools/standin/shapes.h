@@ -32,6 +32,9 @@ Shape makeCranium(float radius);
 // One square of the given width and height facing +z at z = 0, u from 0 to 1 across it and v
 // from vBottom to vTop up it.
 Shape makePanel(glm::vec2 size, float vBottom, float vTop);
+// Texture coordinates projected along x as the +x face of makeBox({1, 1, 1}) has them: u from 0
+// to 1 along -z, v along +y. A shape in front of that face shows the face's picture upright.
+Shape projectedAlongX(Shape shape);
 // Both shapes as one.
 Shape joined(Shape shape, const Shape& other);
 // Seen from inside: every triangle turned round and every normal reversed.
