@@ -58,6 +58,7 @@ TEST(CLibraryRandom, SeedingAgainRestartsTheSequenceAndValuesStayInRange) {
 TEST(AssetTextureLookup, IndicesBeyondTheListGiveNoTextureAndAreReportedOnce) {
     std::vector<GLuint> assetTextures(77);
     for (std::size_t i = 0; i < assetTextures.size(); ++i) assetTextures[i] = static_cast<GLuint>(100 + i);
+    reportedAssetTextureIndices.clear();  // a run of its own
 
     OutputCapture capture;
     EXPECT_EQ(assetTextureAt(assetTextures, 0), 100u);

@@ -127,9 +127,8 @@ void BillboardParticleScene::drawBackground(GLuint target, const std::vector<GLu
 // The depth copy would read fbos[0], which has no depth buffer (GL_INVALID_OPERATION): it is
 // left out, and that is said once.
 void BillboardParticleScene::copyDepth() {
-    static bool reported = false;
-    if (reported) return;
-    reported = true;
+    if (depthCopySkipReported) return;
+    depthCopySkipReported = true;
     std::cerr << "BillboardParticleScene: fbos[0] has no depth buffer to copy; the depth copy is skipped\n";
 }
 

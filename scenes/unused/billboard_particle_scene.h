@@ -42,6 +42,7 @@ public:
     std::vector<glm::vec3> particlePositions;
     std::vector<float> particleAngles;
     std::vector<float> particleIndices;
+    bool depthCopySkipReported = false;  // the skipped depth copy is said once
 
 private:
     void placeParticles();

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+bool windowDepthCopySkipReported = false;
+
 namespace {
 struct DepthLayout {
     GLint depthBits = 0;
@@ -34,9 +36,8 @@ DepthLayout depthLayoutOf(GLuint framebuffer) {
 }
 
 void reportOnce(const DepthLayout& source, const DepthLayout& window) {
-    static bool reported = false;
-    if (reported) return;
-    reported = true;
+    if (windowDepthCopySkipReported) return;
+    windowDepthCopySkipReported = true;
     std::cerr << "Depth not copied to the window: its depth buffer (" << window.depthBits << " bits, stencil "
               << window.stencilBits << ", sample buffers " << window.sampleBuffers << ") differs from the source's ("
               << source.depthBits << " bits, stencil " << source.stencilBits << ")" << std::endl;

@@ -10,3 +10,6 @@
 // window is not multisampled; otherwise reports the difference once per run on standard error
 // and copies nothing. Framebuffer 0 is bound afterwards either way.
 void copyDepthToWindow(GLuint framebuffer, int width, int height);
+
+// Whether a skipped copy has been reported in this run.
+extern bool windowDepthCopySkipReported;
