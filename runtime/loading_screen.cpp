@@ -12,6 +12,11 @@ GLuint loadingTexture = 0;
 int maxLoadingSteps = 0;
 int loadingStep = 0;
 
+void loadLoadingScreen() {
+    loadingQuad.initFullscreen();
+    loadingShader = new Shader("./shaders/loader_vtx.glsl", "./shaders/corvanel_loading.fs", "", true);
+}
+
 bool loadingProgressStep() {
     if (quitRequested()) return false;
     loadingStep += 1;

@@ -14,6 +14,9 @@ extern GLuint loadingTexture;
 extern int maxLoadingSteps;
 extern int loadingStep;
 
+// The quad and the program the loading frames are drawn with.
+void loadLoadingScreen();
+
 // One step further, drawn and shown at once; false instead, with nothing drawn, when the show
 // has been asked to end, and the loading stops there. Also the progress callback of the model
 // loading.

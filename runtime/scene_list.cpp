@@ -64,8 +64,7 @@ bool addScene(BaseDemoScreen* scene) {
 bool loadScenes() { return loadLoadingScreenAndModels() && initScenes(); }
 
 bool loadLoadingScreenAndModels() {
-    loadingQuad.initFullscreen();
-    loadingShader = new Shader("./shaders/loader_vtx.glsl", "./shaders/corvanel_loading.fs", "", true);
+    loadLoadingScreen();
     if (!loadModels(loadingProgressStep)) return false;
     CreateFrameBuffer(RenderParams.renderWidth, RenderParams.renderHeight);
     return true;
