@@ -14,12 +14,10 @@
 #include "tests/support/rgba_picture.h"
 #include "tests/support/scene_harness.h"
 
-// part 8: its four screen programs alone over small fixtures, then whole frames of the part.
+// part 8: its screen programs alone over small fixtures.
 namespace {
 using glm::vec4;
 
-constexpr int part = 8;
-const char* const folder = "tv_dot_matrix";
 constexpr float tolerance = 2e-3f;
 
 bool near(vec4 a, vec4 b) {
@@ -178,51 +176,6 @@ TEST_F(DotMatrixPrograms, ScreenNoiseAndBackdropFollowTheirInputs) {
     EXPECT_TRUE(near(centreCovered, mixRgb(centreFaint, vec4(backdrop, 1.0f), 0.8f)));
 }
 
-// Whole frames: a table of track settings, each drawn without GL errors to a finite picture that
-// is not one flat colour. Track values beyond their range, NaN among them, are held in range.
-TEST(CorvanelTVDotMatrixScene, DrawsEveryTrackSettingToAFinitePicture) {
-    SceneHarness show;
-    ASSERT_TRUE(show.ready()) << show.error();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* name;
-        float partSeconds, a1, a2, a3, cracks, noise, channelLogo;
-    };
-    const Case cases[] = {
-        {"tracks_at_0", 1.0f, 0, 0, 0, 0, 0, 0},
-        {"all_text", 2.0f, 1, 1, 1, 0, 0.1f, 0},
-        {"cracked", 5.0f, 1, 0, 1, 1, 0.1f, 0},
-        {"triangles", 4.5f, 0, 1, 0, 0.4f, 0.1f, 0},
-        {"stripes", 12.5f, 1, 1, 1, 0, 0.1f, 0},
-        {"channel_logo", 8.0f, 0, 0, 0, 0, 0.1f, 1},
-        {"out_of_range", 9.0f, nan, 1e30f, -4, nan, 1e30f, nan},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        show.clearTracks();
-        SyncValues.dotmatrix_a1 = c.a1;
-        SyncValues.dotmatrix_a2 = c.a2;
-        SyncValues.dotmatrix_a3 = c.a3;
-        SyncValues.cracks = c.cracks;
-        SyncValues.pl2_intensity = c.noise;
-        SyncValues.tv_show_mtv_overlay = c.channelLogo;
-        show.renderPart(part, 60.0f + c.partSeconds, c.partSeconds);
-        const Picture window = show.window();
-        show.screenshot(window, folder, c.name);
-        EXPECT_TRUE(show.glErrors().empty());
-        EXPECT_TRUE(window.allFinite());
-        EXPECT_GT(window.pixelsUnlike(window.mean(), 0.1f), window.width * window.height / 10);
-    }
-    for (double fraction : {0.1, 0.5, 0.9}) {
-        SCOPED_TRACE(testing::Message() << "stand-in show at " << fraction);
-        show.renderStandinShow(part, fraction);
-        show.screenshot(show.window(), folder, "standin_" + std::to_string(static_cast<int>(fraction * 10)));
-        EXPECT_TRUE(show.glErrors().empty());
-        EXPECT_TRUE(show.window().allFinite());
-    }
-}
-
-// The skull picture, built by this part and drawn by part 9: "mix_factor" 1 shows only the
 // graffiti picture, 0 none of it, and "texts_yoffset" picks the atlas line shown in the text band.
 TEST_F(DotMatrixPrograms, SkullPictureMixesInTheGraffitiAndPicksItsTextLine) {
     constexpr int width = 64, height = 100;

@@ -71,25 +71,30 @@ glm::vec2 brightCentre(const Picture& picture, float threshold) {
     return count ? sum / static_cast<float>(count) : glm::vec2(-1.0f);
 }
 
-// A second scene object made from another end image, drawn in part 17's place.
+// A second scene object made from another end image, drawn in part 17's place; the show's own
+// end image is put back afterwards.
 class StandInScene {
 public:
-    StandInScene(CorvanelC64Scene& scene, const Bytes& png) : scene_(scene) {
+    StandInScene(CorvanelC64Scene& scene, const Bytes& png) : scene_(scene), endImage_(readFile(extractedEndImage())) {
         writeFile(extractedEndImage(), png);
         scene_.init(0);
         demoParts[part] = &scene_;
     }
-    ~StandInScene() { demoParts[part] = &c64Scene; }
+    ~StandInScene() {
+        demoParts[part] = &c64Scene;
+        writeFile(extractedEndImage(), endImage_);
+    }
 
 private:
     CorvanelC64Scene& scene_;
+    Bytes endImage_;
 };
 }  // namespace
 
 // One instance per pixel of the end image whose green is above 48; before 5 s the dots are not
 // seen at all, at 10 s they are white on the tube's grey.
 TEST(CorvanelC64Scene, DotsComeFromTheBrightPixelsAndShowFromFiveSeconds) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     const int brightPixels = pixelsWithGreenAbove48(extractedEndImage());
     ASSERT_GT(brightPixels, 100);
@@ -153,7 +158,7 @@ TEST(CorvanelC64Scene, DotsComeFromTheBrightPixelsAndShowFromFiveSeconds) {
 // A single bright pixel of a wide image becomes a dot at its own place, upright: right of the
 // middle and above it for a pixel right of the image's middle in its top rows.
 TEST(CorvanelC64Scene, BrightPixelLandsAtItsOwnPlace) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     const glm::ivec2 imageSize(16, 9), pixel(12, 1);
     constexpr float distance = 6.0f;

@@ -85,7 +85,7 @@ int glowingInk(const Picture& scene) {
 // error to a finite picture that is not one flat colour, leaving culling and blending off and the
 // quaternion camera at the origin.
 TEST(GreetsScene, SetsUpAndDrawsEveryTrackSetting) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     CorvanelGreets& scene = greetsScene;
     EXPECT_TRUE(scene.applyBloom && scene.applyFxaa && scene.applyDof);
@@ -146,7 +146,7 @@ TEST(GreetsScene, SetsUpAndDrawsEveryTrackSetting) {
 // GP02's (side B); the card is blended by its picture's alpha and its white ink glows blue. An
 // index outside the asset list or NaN leaves the card out and the tape shows there.
 TEST(GreetsScene, TracksPickEachCardsPicture) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
 
     setTracks();
@@ -190,7 +190,7 @@ TEST(GreetsScene, TracksPickEachCardsPicture) {
 // camera:cam.ry has no effect: greets:greets_rotation turns the view about Y instead, after
 // camera:cam.rx. The reels turn 120 degrees a second: at part time 3 they stand as at 0.
 TEST(GreetsScene, GreetsRotationTurnsTheViewAndTheReelsTurn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     setTracks(-60.0f);
     const Picture turned = windowAfterFrame(show, "rotation_minus_60");
@@ -211,7 +211,7 @@ TEST(GreetsScene, GreetsRotationTurnsTheViewAndTheReelsTurn) {
 // Without cracks the crash pass hands its input on as it is: the window is the same as with a
 // plain copy in its place. Cracks change it, held within [0, 1].
 TEST(GreetsScene, CrashPassWithoutCracksLeavesItsInputUnchanged) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     setTracks();
     std::vector<Picture> cracked;

@@ -88,7 +88,7 @@ int textPixels() {
 // Each text turns by music time x its factor x 1.5 degrees about all three axes, whatever the part
 // time; 2400 s of music bring every one of them round to its base rotation again.
 TEST(MirrorScene, TextsTurnWithTheMusicUnderAFixedProjection) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     setTracks();
 
@@ -151,7 +151,7 @@ TEST(MirrorScene, TextsTurnWithTheMusicUnderAFixedProjection) {
 // mirror:mirror_overlay_idx chooses the text image by truncation; an index outside the asset list
 // blends nothing. The mix is held within [0, 1], NaN counting as 0, and so are the cracks.
 TEST(MirrorScene, TracksChooseTheTextImageTheCracksAndTheCrossfade) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     struct Overlay {
         const char* name;
@@ -209,7 +209,7 @@ TEST(MirrorScene, TracksChooseTheTextImageTheCracksAndTheCrossfade) {
 // by the drifting dust. Read from the scene picture with the texts left out, as the background
 // quad lays it down. Then the stand-in show's frames.
 TEST(MirrorScene, BackgroundDustDriftsOverTheGradientAndStandinShow) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     setTracks();
     Model* const texts = mirrorScene.mirrorModel;

@@ -94,7 +94,7 @@ void expectSoundFrame(const SceneHarness& show, const Picture& picture) {
 }  // namespace
 
 TEST(TitleScene, EachLayerShowsUnderItsOpaquePixelsOnlyWhileItsTrackIsOne) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     for (const LayerCase& c : layerCases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +119,7 @@ TEST(TitleScene, EachLayerShowsUnderItsOpaquePixelsOnlyWhileItsTrackIsOne) {
 // past the layer's colour, and the copy after the pass keeps the picture within [0, 1]. A weight
 // that is not finite counts as 0.
 TEST(TitleScene, ALayerWeightBeyondOneMixesPastTheLayer) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     const Picture layer = readTexture(assetTextures[4]);
     auto frameWith = [&](float weight, const std::string& name) {
@@ -152,7 +152,7 @@ TEST(TitleScene, RingOfCirclesFollowsThePartTime) {
         {0.1f, 0, false}, {0.5f, 1, true}, {0.5f, 2, false}, {9.0f, 0, true}, {9.0f, 61, true},
         {17.0f, 37, true}, {17.0f, 40, false}, {19.0f, 0, false},
     };
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     for (const RingCase& c : cases) {
         char name[48];
@@ -173,7 +173,7 @@ TEST(TitleScene, RingOfCirclesFollowsThePartTime) {
 
 TEST(TitleScene, CrossFadeShowsPartOnesPictureOfTheSameFrame) {
     const glm::vec4 marker(1.0f, 0.0f, 1.0f, 1.0f);
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     SyncValues.intro_num_balls = 12.0f;
     SyncValues.title_overlay = 1.0f;

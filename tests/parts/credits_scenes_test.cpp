@@ -84,7 +84,7 @@ float brightness(glm::vec4 colour) { return colour.r + colour.g + colour.b; }
 }  // namespace
 
 TEST(CreditsScenes, NamesAssembleByTheIndexAndTheConeOnlyAddsLight) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     for (const CreditsPart& credits : creditsParts) {
         SCOPED_TRACE(testing::Message() << "part " << credits.part);
@@ -137,7 +137,7 @@ TEST(CreditsScenes, NamesAssembleByTheIndexAndTheConeOnlyAddsLight) {
 }
 
 TEST(CreditsScenes, OnlyPartTwoCopiesDepthAndMissingMeshesDrawNothing) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     struct Case {
         int part;
@@ -192,7 +192,7 @@ TEST(CreditsScenes, OnlyPartTwoCopiesDepthAndMissingMeshesDrawNothing) {
 }
 
 TEST(CreditsScenes, StandinShowDrawsEachPartWholeAtThreeMoments) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     for (const CreditsPart& credits : creditsParts) {
         for (double fraction : {0.1, 0.5, 0.9}) {

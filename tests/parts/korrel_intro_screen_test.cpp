@@ -25,7 +25,7 @@ float shareUnlikeGreen(const Picture& window) {
 // The picture covers the whole target, moves with the music time, and is the same with culling
 // left on by another part and with any slice value.
 TEST(KorrelIntroScreen, DrawsTheNoisyIntroImageOverTheWholeTarget) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     show.renderPart(part, 3.0f, 1.0f);
     const Picture window = show.window();
@@ -61,7 +61,7 @@ TEST(KorrelIntroScreen, DrawsTheNoisyIntroImageOverTheWholeTarget) {
 // Cross-fade 0 shows only the intro; 1 only what target 18 holds, which nothing pre-renders now;
 // values between mix the two.
 TEST(KorrelIntroScreen, CrossfadeMovesFromTheIntroToTargetEighteen) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     fillPreRenderTarget(green);
     auto frame = [&](float crossfade, const char* name) {

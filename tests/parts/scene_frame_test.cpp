@@ -35,7 +35,7 @@ const std::set<int> partsWithCrossfade{0, 12, 16, 17};
 
 // With every track at 0 each part runs its bloom and its FXAA.
 TEST(SceneFrame, EveryPartRunsBloomAndFxaa) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     TempDir dir;
     for (auto [name, program] : {std::pair{"bloom", &bloomCompositionShader}, {"fxaa", &fxaaShader}}) {
@@ -53,7 +53,7 @@ TEST(SceneFrame, EveryPartRunsBloomAndFxaa) {
 // The slicer runs only while postprocess:slice is above 0, the cross-fade only while
 // postprocess:crossfade is above 0, each in the parts whose chain has it.
 TEST(SceneFrame, SlicerAndCrossfadeRunOnlyWhenTheirTrackIsAboveZero) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     TempDir dir;
     struct Case {
@@ -80,7 +80,7 @@ TEST(SceneFrame, SlicerAndCrossfadeRunOnlyWhenTheirTrackIsAboveZero) {
 
 // Asset textures go to their units once: a later render leaves a unit that was changed since alone.
 TEST(SceneFrame, ASecondBindTexturesBindsNothingAndTheSharedValuesHoldInEveryPart) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(show.target(preRenderTarget).pixelsUnlike(glm::vec4(0, 0, 0, 1), 0.0f), 0)
         << "render target 18 starts black";
@@ -108,7 +108,7 @@ TEST(SceneFrame, ASecondBindTexturesBindsNothingAndTheSharedValuesHoldInEveryPar
 // The camera form sends the tracks' camera: at 0 the view and its inverse are the identity and
 // the camera sits at the origin; another render aspect changes only the projection.
 TEST(RayMarchPass, TrackCameraAtZeroIsTheIdentityAndTheAspectOnlyMovesTheProjection) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     TempDir dir;
     std::unique_ptr<Shader> program = programFromSource(

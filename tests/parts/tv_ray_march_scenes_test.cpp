@@ -173,7 +173,7 @@ TEST(TvRayMarchScenes, TakeTheirCameraFromTheCameraTracks) {
         {"moved", {1, -2, 3}, {0, 0, 0}, {-1, 2, -3}, {0, 0, -1}},
         {"turned", {0, 0, 0}, {0, 90, 0}, {0, 0, 0}, {1, 0, 0}},
     };
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     for (int part : {filler, metaballOnTv}) {
         const GLuint program = (part == filler ? filler2Scene.rayMarchShader : metaballOnTvScene.rayMarchShader)->program;
@@ -202,7 +202,7 @@ TEST(TvRayMarchScenes, TakeTheirCameraFromTheCameraTracks) {
 // not finite counts as 0, as a track without keys reads; so do the light positions and part 7's
 // glow.
 TEST(TvRayMarchScenes, TakeATrackValueThatIsNotFiniteAsZero) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     struct TrackCase {
         const char* name;
@@ -230,7 +230,7 @@ TEST(TvRayMarchScenes, TakeATrackValueThatIsNotFiniteAsZero) {
 }
 
 TEST(CorvanelFiller2Scene, ShowsItsPhasesBetweenTwoTestPictures) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     auto lampAt = [](float intensity) { return [intensity] { SyncValues.pl1_intensity = intensity; }; };
 
@@ -266,7 +266,7 @@ TEST(CorvanelFiller2Scene, ShowsItsPhasesBetweenTwoTestPictures) {
 
 // Only a track value of exactly 1 shows the channel logo; values between keys do not.
 TEST(CorvanelFiller2Scene, ShowsTheChannelLogoOnlyAtExactlyOne) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     const Box logo = opaqueBox(readTexture(assetTextures[channelLogoAsset]));
     ASSERT_LT(logo.from.x, logo.to.x);
@@ -285,7 +285,7 @@ TEST(CorvanelFiller2Scene, ShowsTheChannelLogoOnlyAtExactlyOne) {
 }
 
 TEST(CorvanelMetaballOnTvScene, LightsTheRoomAndItsGlowingParts) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     auto emissiveAt = [](float level) { return [level] { SyncValues.pl4_intensity = level; }; };
     for (float seconds : {1.0f, 4.0f, 9.0f}) {

@@ -48,7 +48,7 @@ Picture frameDrawn(SceneHarness& show, const UnseenCase& c, bool leaveOut) {
 }  // namespace
 
 TEST(UnseenPasses, LeavingThemOutKeepsEveryFrame) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
     for (const UnseenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,7 +3,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "render/shader.h"
 
@@ -22,46 +25,66 @@ void keepGlDriverLoaded() {
     }, nullptr);
 }
 
+// GLEW names only its first errors; the one a lost display gives reads "Unknown error".
+std::string glewFailure(GLenum status) {
+    if (status == GLEW_ERROR_NO_GLX_DISPLAY) {
+        const char* display = std::getenv("DISPLAY");
+        return std::string("glewInit: no GLX display is current (DISPLAY=") + (display ? display : "") + ")";
+    }
+    return std::string("glewInit: ") + reinterpret_cast<const char*>(glewGetErrorString(status));
+}
+
+void (*endKeptContext)() = nullptr;
+
 }  // namespace
 
+void endBeforeNextTestContext(void (*end)()) { endKeptContext = end; }
+
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        error_ = std::string("SDL_Init: ") + SDL_GetError();
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    window_ = SDL_CreateWindow("test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window_) {
-        error_ = std::string("SDL_CreateWindow: ") + SDL_GetError();
-        return;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window_);
-    if (!context) {
-        error_ = std::string("SDL_GL_CreateContext: ") + SDL_GetError();
-        return;
-    }
-    glewExperimental = GL_TRUE;
-    GLenum glewStatus = glewInit();
-    glGetError();  // glewInit leaves GL_INVALID_ENUM behind on core profiles
-    if (glewStatus != GLEW_OK) {
-        error_ = std::string("glewInit: ") + reinterpret_cast<const char*>(glewGetErrorString(glewStatus));
-        SDL_GL_DeleteContext(context);
-        return;
-    }
-    context_ = context;
-    keepGlDriverLoaded();
-    glViewport(0, 0, width, height);
+    if (auto end = std::exchange(endKeptContext, nullptr)) end();
+    // A busy display now and then refuses a context that it gives on the next try.
+    if (start()) return;
+    std::fprintf(stderr, "The GL context did not start (%s); trying once more.\n", error_.c_str());
+    start();
 }
 
 GlTestContext::~GlTestContext() {
     // Builds still pending belong to this context: their results are collected while it lives,
     // so a later context never takes their names for its own.
     if (context_) finishShaderBuilds();
+    end();
+}
+
+bool GlTestContext::start() {
+    const auto fail = [this](const std::string& reason) {
+        error_ = reason;
+        end();
+        return false;
+    };
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail(std::string("SDL_Init: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    window_ = SDL_CreateWindow("test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width_, height_,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) return fail(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return fail(std::string("SDL_GL_CreateContext: ") + SDL_GetError());
+    glewExperimental = GL_TRUE;
+    const GLenum glewStatus = glewInit();
+    glGetError();  // glewInit leaves GL_INVALID_ENUM behind on core profiles
+    if (glewStatus != GLEW_OK) return fail(glewFailure(glewStatus));
+    error_.clear();
+    keepGlDriverLoaded();
+    glViewport(0, 0, width_, height_);
+    return true;
+}
+
+void GlTestContext::end() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
     SDL_Quit();
 }
 

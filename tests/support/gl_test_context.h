@@ -20,12 +20,21 @@ public:
     int height() const { return height_; }
 
 private:
+    // One try: false, with the reason in error_ and nothing left open, when it fails.
+    bool start();
+    void end();
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     int width_;
     int height_;
     std::string error_;
 };
+
+// The context a process keeps from test to test (the shared show's) gives the way to end it: the
+// next test context ends it first, so that two never share SDL's video state or the engine's
+// globals.
+void endBeforeNextTestContext(void (*end)());
 
 // Reads a rectangle of the framebuffer bound for reading, bottom row first.
 std::vector<unsigned char> readPixelsRgba8(int x, int y, int width, int height);

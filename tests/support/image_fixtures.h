@@ -3,9 +3,10 @@
 // folder that is removed again.
 #include <stb_image_write.h>
 
-
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ inline void writeAt(const std::string& path, long offset, const Bytes& bytes) {
     std::fseek(file, offset, SEEK_SET);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
+}
+
+inline Bytes readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 inline void writeFile(const std::string& path, const Bytes& bytes) {

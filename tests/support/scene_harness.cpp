@@ -6,16 +6,21 @@
 #include "assets/demo_state.h"
 #include "audio/audio_library.h"
 #include "audio/music.h"
+#include "render/asset_textures.h"
 #include "render/demo_helper.h"
 #include "render/model_registry.h"
 #include "render/render_params.h"
 #include "render/render_targets.h"
+#include "render/texture_units.h"
 #include "runtime/demo_settings.h"
 #include "runtime/demo_startup.h"
 #include "runtime/frame_driver.h"
+#include "runtime/loading_screen.h"
+#include "runtime/scene_list.h"
 #include "runtime/window.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/show_start_state.h"
 #include "tools/tracks/standin_tracks.h"
 
 namespace {
@@ -27,9 +32,44 @@ std::filesystem::path makePrivateFolder() {
     if (!::mkdtemp(pattern.data())) return {};
     return pattern;
 }
+
+std::unique_ptr<SceneHarness>& sharedShow() {
+    static std::unique_ptr<SceneHarness> show;
+    return show;
+}
+
+void endSharedShow() { sharedShow().reset(); }
+
+// Every texture is bound to the unit of its own name, and GL never hands a name out twice: a test
+// of the unused variants needs this many units left for the textures its scenes make.
+constexpr int unitsAVariantTestMakes = 16;
 }  // namespace
 
-SceneHarness::SceneHarness(unsigned int randomSeed) {
+SceneHarness& SceneHarness::shared(Start what) {
+    std::unique_ptr<SceneHarness>& show = sharedShow();
+    const auto worn = [&] {
+        const int textures = show->start_->texturesMadeSince();
+        return what == Start::show ? textures > 0
+                                   : static_cast<GLint>(show->start_->firstFreeTexture()) + textures +
+                                             unitsAVariantTestMakes > textureUnitCount();
+    };
+    if (!show || !show->ready() || show->started_ != what || !show->start_ || worn()) {
+        show.reset();
+        show = std::make_unique<SceneHarness>(1, what);
+        if (show->ready()) show->start_ = std::make_unique<ShowStartState>(show->randomSeed_);
+        // Another context would take SDL's video state and the engine's globals from under it.
+        endBeforeNextTestContext(endSharedShow);
+    }
+    if (show->start_) {
+        show->start_->restore();
+        show->glErrors();
+    }
+    return *show;
+}
+
+SceneHarness::SceneHarness(unsigned int randomSeed, Start what) : started_(what), randomSeed_(randomSeed) {
+    endSharedShow();
+    ShowStartState::beginNewRun();
     seedRandomDouble(randomSeed);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     privateFolder_ = makePrivateFolder();
@@ -60,7 +100,13 @@ SceneHarness::SceneHarness(unsigned int randomSeed) {
         return;
     }
     decompressedPackPath = pack.packPath();
-    loadLoadingScreenAndScenes();
+    if (what == Start::show) {
+        loadLoadingScreenAndScenes();
+    } else {
+        loadLoadingTexture();
+        loadLoadingScreen();
+        CreateFrameBuffer(RenderParams.renderWidth, RenderParams.renderHeight);
+    }
     loadPostProcessingAndTextures();
     if (!initMusic()) {
         error_ = "the stand-in music did not open";
@@ -72,9 +118,14 @@ SceneHarness::SceneHarness(unsigned int randomSeed) {
 }
 
 SceneHarness::~SceneHarness() {
-    // The show keeps its models for the whole run; a test hands them back.
+    // The show keeps its models for the whole run; a test hands them back, and empties the lists
+    // the start filled, so that a later start in this process begins as in a new one.
     for (auto& [key, model] : modelRegistry) delete model;
     modelRegistry.clear();
+    demoParts.clear();
+    assetTextures.clear();
+    fbos.clear();
+    rtTextures.clear();
     BASS_Free();
     std::error_code ignored;
     if (!privateFolder_.empty()) std::filesystem::remove_all(privateFolder_, ignored);

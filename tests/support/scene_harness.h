@@ -3,6 +3,9 @@
 // the low resolution in a hidden window, over the stand-in pack unpacked into a private folder,
 // with the music open so that the spectrum and waveform are real. Tracks are set by writing
 // SyncValues; each frame goes through the frame driver, pre-renders included.
+//
+// Most tests share one started show per process (SceneHarness::shared()), set back before each
+// test to what its start left; a test of the start itself constructs a SceneHarness of its own.
 #include <GL/glew.h>
 
 #include <filesystem>
@@ -13,13 +16,25 @@
 #include "tests/support/gl_test_context.h"
 #include "tests/support/picture.h"
 
+class ShowStartState;
+
 class SceneHarness {
 public:
     static constexpr int windowWidth = 1280;
     static constexpr int windowHeight = 720;
 
-    // Draws from randomDouble follow the seed, so loading and frames repeat from run to run.
-    explicit SceneHarness(unsigned int randomSeed = 1);
+    // What a start loads: the whole show, or the engine alone (no models, no parts), which leaves
+    // the unused variants' tests the texture units that the parts' textures would take.
+    enum class Start { show, engine };
+
+    // The start this process's tests share: made on first use, then, before each test, set back
+    // to the tracks, scenes, clocks, GL state and targets it left. Another GL context or harness
+    // ends it, and so does a test that leaves too few texture units; the next use starts anew.
+    static SceneHarness& shared(Start what = Start::show);
+
+    // A start for one test alone; it ends the shared one first. Draws from randomDouble follow
+    // the seed, so loading and frames repeat from run to run.
+    explicit SceneHarness(unsigned int randomSeed = 1, Start what = Start::show);
     ~SceneHarness();
     SceneHarness(const SceneHarness&) = delete;
     SceneHarness& operator=(const SceneHarness&) = delete;
@@ -49,5 +64,8 @@ public:
 private:
     std::filesystem::path privateFolder_;
     std::unique_ptr<GlTestContext> gl_;
+    std::unique_ptr<ShowStartState> start_;
+    Start started_;
+    unsigned int randomSeed_;
     std::string error_;
 };

@@ -51,7 +51,7 @@ bool bluish(glm::vec4 colour) { return colour.b > 0.2f && colour.b > 3.0f * std:
 // Set-up over the fixtures, then frames with the pair in the room, behind the wall and half
 // sunk into the floor: a sphere shows only where it is nearer than the room.
 TEST(CityScene2, SetsTracedSpheresIntoTheRoomByDepth) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -136,7 +136,7 @@ TEST(CityScene2, SetsTracedSpheresIntoTheRoomByDepth) {
 // Without the model and sky files, and without any shader file, set-up reports what is missing
 // and the frame is still drawn.
 TEST(CityScene2, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<CityScene2>(
         show, folder, {builtInShaders, writeModels},

@@ -137,7 +137,7 @@ TEST(CityScenePath, PrintsEachPendingErrorInOrder) {
 // precalc target, the composite and the tone map to the window; the error printer, the blur and
 // the hot reload on the same scene.
 TEST(CityScene, DrawsTheBuildingInHazeAndCarriesTheDepthToTheComposite) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders());
@@ -363,7 +363,7 @@ TEST(CityScene, DrawsTheBuildingInHazeAndCarriesTheDepthToTheComposite) {
 // Without the model and sky files, and without any shader file, set-up reports what is missing
 // and the frame is still drawn.
 TEST(CityScene, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<CityScene>(
         show, folder, {builtInShaders(), writeCityFiles},

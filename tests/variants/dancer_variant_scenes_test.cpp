@@ -89,7 +89,7 @@ void expectLeftBehind() {
 }  // namespace
 
 TEST(VuDanceScene, DrawsTheChosenPoseTurningOverTheGlowingBackground) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -131,7 +131,7 @@ TEST(VuDanceScene, DrawsTheChosenPoseTurningOverTheGlowingBackground) {
 }
 
 TEST(FirstDancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(DancerRoomScene::meshName(0), "Mesh01");
     EXPECT_EQ(DancerRoomScene::meshName(8), "Mesh09");
@@ -182,7 +182,7 @@ TEST(FirstDancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
 }
 
 TEST(PoseMorphDancerScene, BuildsTheMorphMeshesAndDrawsTheChosenPoseBetweenItsTwoMeshes) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -276,7 +276,7 @@ TEST(PoseMorphDancerScene, BuildsTheMorphMeshesAndDrawsTheChosenPoseBetweenItsTw
 // A second mesh with fewer vertices than the first leaves that pose empty; a missing mesh leaves
 // both its poses empty; the others are built and the frame is drawn.
 TEST(PoseMorphDancerScene, LeavesPosesEmptyWhereTheSecondMeshIsShortOrMissing) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -303,7 +303,7 @@ TEST(PoseMorphDancerScene, LeavesPosesEmptyWhereTheSecondMeshIsShortOrMissing) {
 // Without the model files, and without any shader file, set-up says what is missing and the
 // frames are still drawn.
 TEST(DancerVariantScenes, ReportMissingFilesAndDrawOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     SyncValues = SyncValueRecord{};
     const std::vector<const char*> noShaders = {"ERROR::SHADER_COMPILATION_ERROR of type: "};

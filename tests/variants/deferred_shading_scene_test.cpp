@@ -192,7 +192,7 @@ TEST(DeferredShadingCube, CubeAndQuadAreBuiltOnceAndDrawn) {
 // deferred picture and its depth copy to the window, the forward picture, a scene without
 // lights, and the hot reload.
 TEST(DeferredShadingScene, LightsNineStatuesAndDrawsTheForwardPicture) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -335,7 +335,7 @@ TEST(DeferredShadingScene, LightsNineStatuesAndDrawsTheForwardPicture) {
 // Without the statue and sky files, and without any shader file, set-up reports what is missing
 // and the frame is still drawn.
 TEST(DeferredShadingScene, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<DeferredShadingScene>(
         show, folder, {builtInShaders, writeStatue},

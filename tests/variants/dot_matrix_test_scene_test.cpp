@@ -36,7 +36,7 @@ std::vector<GLuint> programs(const DotMatrixTestScene& s) {
 // through the final output to the window; at 18 it lands in target 18 and the window keeps what
 // it had. Without its two files the scene reports them and still draws its frame.
 TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
     const std::vector<GLuint> names = programs(scene);
@@ -104,7 +104,7 @@ TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
 // the scene's default camera and light members; light 4 always comes from the scene. The two
 // images that the scene's own list leaves out are bound before they are sampled.
 TEST(DotMatrixTestScene, CameraAndLightsFollowTheTracksOnlyWhileTheSyncRuns) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     initFromScratchFolder(scene, builtInShaders);
     const glm::vec3 trackCamera(0.5f, -0.25f, 1.0f), defaultCamera(-0.5f, 0.75f, 2.0f);

@@ -88,7 +88,7 @@ TEST(WarehouseLightLayout, FollowsTheCLibrarySequenceSeededWith13) {
 // one frame (sky, lit building, mirrored floor, composite, chain) and the depth copy that only
 // depth of field asks for.
 TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     writeAllFixtures(scratch);
@@ -209,7 +209,7 @@ TEST(GBufferWarehouseScene, DrawsTheLitBuildingOverItsFixtures) {
 // Without the model and sky files, and without any shader file, set-up reports what is missing
 // and the frame is still drawn.
 TEST(GBufferWarehouseScene, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<GBufferWarehouseScene>(
         show, folder, {builtInShaders, writeBuilding},

@@ -63,7 +63,7 @@ float brightness(glm::vec4 colour) { return colour.r + colour.g + colour.b; }
 // depth copy left out, the final pass reading where blur and anti-aliasing leave the picture,
 // the shader reload; and a model without meshes, which places no card.
 TEST(BillboardParticleScene, PutsACardOnEveryVertexOfTheFirstMeshAndEndsInTheWindow) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     writeAllFiles(scratch);
@@ -213,7 +213,7 @@ TEST(BillboardParticleScene, PutsACardOnEveryVertexOfTheFirstMeshAndEndsInTheWin
 // same dots; with depth of field the background reads the matrix picture, without it (drawn into
 // that picture's own target) it reads none. The hot reload rebuilds the three programs.
 TEST(InstancedParticleScene, DrawsTheGridOfDotsThroughTheCameraTracks) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     writeAllFiles(scratch);
@@ -317,7 +317,7 @@ TEST(InstancedParticleScene, DrawsTheGridOfDotsThroughTheCameraTracks) {
 
 // Without any shader file both scenes report each missing one and still draw their frames.
 TEST(InstancedParticleScenes, ReportMissingShaderFilesAndDrawOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch(ScratchWorkingFolder::ShaderFiles::absent);
     writeLogo(scratch);

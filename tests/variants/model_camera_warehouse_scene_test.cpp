@@ -174,7 +174,7 @@ TEST(ModelCameraWarehouseCubeMap, StoresEveryReadableFaceAsRgb) {
 // Set-up over the fixtures, then frames: the sky picture, the body, eyes and cubes each drawn by
 // their own program, the floor, the sky behind, and the view of the model camera.
 TEST(ModelCameraWarehouseScene, DrawsEachMeshGroupWithItsOwnProgram) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -273,7 +273,7 @@ TEST(ModelCameraWarehouseScene, DrawsEachMeshGroupWithItsOwnProgram) {
 // Without the model, camera and sky files, and without any shader file, set-up reports what is
 // missing and the frame is still drawn.
 TEST(ModelCameraWarehouseScene, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<ModelCameraWarehouseScene>(
         show, folder, {builtInShaders, writeAllFixtures},

@@ -59,7 +59,7 @@ void expectNear(const glm::mat4& actual, const glm::mat4& expected) {
 }  // namespace
 
 TEST(MonkWarehouseScene, DrawsTheTurnedBuildingAndThreeMonksWithBackFacesCulled) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -144,7 +144,7 @@ TEST(MonkWarehouseScene, DrawsTheTurnedBuildingAndThreeMonksWithBackFacesCulled)
 // Without the model and sky files, and without any shader file, set-up reports what is missing
 // and the frame is still drawn.
 TEST(MonkWarehouseScene, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<MonkWarehouseScene>(
         show, folder, {builtInShaders, writeBuildingAndMonk},

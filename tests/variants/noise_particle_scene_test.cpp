@@ -39,7 +39,7 @@ glm::vec3 swayedCamera(float t) {
 // two triangles, then the window's two; it leaves point sizes to the program, blending off and
 // the window bound.
 TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWindow) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
     folder.addBuiltInShaders(builtInShaders);
@@ -114,7 +114,7 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
 // draws. Emptying the pool makes the next frame spawn 5119 again. Without its shader files the
 // scene reports each one and still runs its frame.
 TEST(NoiseParticleScene, SeekBackStepsNegativelyResetSpawnsAfreshAndMissingFilesAreReported) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
     folder.addBuiltInShaders(builtInShaders);

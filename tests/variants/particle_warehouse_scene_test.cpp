@@ -119,7 +119,7 @@ TEST(ParticleWarehousePool, FindsTheFirstDeadRecordFromTheLastOneUsed) {
 // Set-up messages, the instanced grid and its buffers, and frames: the sky picture, the lit wall,
 // the additive particles that write no depth, and the state drawParticles leaves.
 TEST(ParticleWarehouseScene, DrawsTheBuildingSkyAndWavingGrid) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -244,7 +244,7 @@ TEST(ParticleWarehouseScene, DrawsTheBuildingSkyAndWavingGrid) {
 // Without the model and sky files, and without any shader file, set-up reports what is missing
 // and the frame is still drawn.
 TEST(ParticleWarehouseScene, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<ParticleWarehouseScene>(
         show, folder, {builtInShaders, writeBuilding},

@@ -56,7 +56,7 @@ GLint attributeDivisor(GLuint vao, GLuint attribute) {
 // or below it (the fixed eye stands in), from a set eye, and with an unusable field of view: the
 // view never NaN, "viewPos" the eye, the cube in the middle, culling off afterwards.
 TEST(PbrShowcaseScene, DrawsTheCubeFromItsDefaultCamera) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     pbr_model_fixtures::writeAll(scratch);
@@ -124,7 +124,7 @@ TEST(PbrShowcaseScene, DrawsTheCubeFromItsDefaultCamera) {
 // the flags sent, the camera's position as "u_camera_pos", lens dirt 79 reported once and none
 // used. The reload rebuilds the three programs.
 TEST(PbrInstancingScene, DrawsTheLogoWithItsTextureSetAndLeavesCullingOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     pbr_model_fixtures::writeAll(scratch);

@@ -52,7 +52,7 @@ void expectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
 }  // namespace
 
 TEST(SciFiBuildingsScene, CombinesTheSkyAndTheBuildingBeforeItsChain) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
@@ -140,7 +140,7 @@ TEST(SciFiBuildingsScene, CombinesTheSkyAndTheBuildingBeforeItsChain) {
 // Without the model and sky files, and without any shader file, set-up reports what is missing
 // and the frame is still drawn.
 TEST(SciFiBuildingsScene, ReportsMissingFilesAndDrawsOn) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     expectDrawnWithoutFiles<SciFiBuildingsScene>(
         show, folder, {builtInShaders, writeBuilding},

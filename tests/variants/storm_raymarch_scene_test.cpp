@@ -39,7 +39,7 @@ StormRaymarchScene sceneWithoutFiles;
 // whatever the light tracks say; the colour offsets tint the clouds; index 79 binds nothing and
 // leaves the bloom without lens dirt, reported once.
 TEST(StormRaymarchScene, DrawsTheStormWithTheWindowsAspectAndItsOwnLights) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
     EXPECT_LT(scene.rayMarchShader->program, scene.compositeShader->program);
@@ -101,7 +101,7 @@ TEST(StormRaymarchScene, DrawsTheStormWithTheWindowsAspectAndItsOwnLights) {
 // The hot reload reports itself once and builds both programs again, which draw as before; without
 // its fragment file the storm program fails with the shader's report and the frame still draws.
 TEST(StormRaymarchScene, HotReloadBuildsTheProgramsAgainAndAMissingFileIsReported) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
     folder.addBuiltInShaders(builtInShaders);

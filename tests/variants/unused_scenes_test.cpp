@@ -157,7 +157,7 @@ std::vector<std::unique_ptr<BaseDemoScreen>>& scenesKeptForTheRun() {
 // no GL error with the files (a program that did not link raises them while its uniforms are
 // sent), no NaN in the picture, the picture in its target and that target's framebuffer bound.
 TEST_P(UnusedScenes, EveryClassDrawsItsFramesWithAndWithoutItsFiles) {
-    SceneHarness show;
+    SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     for (const SceneRow& row : sceneRows()) {
         if (row.context != GetParam()) continue;

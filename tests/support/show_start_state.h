@@ -1,0 +1,42 @@
+#pragma once
+// What a started show's frames and tests change, kept as its start left it and put back before
+// each test that shares the show: the tracks and render parameters, the clocks, the eighteen
+// scenes' members, the engine's switches, the random sequence, the GL state and the render
+// targets' pictures.
+#include <GL/glew.h>
+
+#include <functional>
+#include <vector>
+
+#include "tests/support/gl_state.h"
+
+class Shader;
+
+class ShowStartState {
+public:
+    // Takes the state of the show just started, in its current context.
+    explicit ShowStartState(unsigned int randomSeed);
+    void restore();
+    // Puts what a run changes outside GL back to what a new process holds, before a start.
+    static void beginNewRun();
+
+    // The first texture name the start left free, and how many textures were made since.
+    GLuint firstFreeTexture() const { return firstFreeTexture_; }
+    int texturesMadeSince() const;
+
+private:
+    // A picture frames draw into: its level 0 as the start made it, and what it then held.
+    struct Target {
+        GLuint texture;
+        GLint internalFormat, width, height, minFilter, magFilter, wrapS, wrapT;
+        bool opaqueBlack;
+    };
+    void restoreTarget(const Target& target) const;
+
+    std::vector<std::function<void()>> restorers_;
+    std::vector<Target> targets_;
+    Shader* passThroughAtStart_;
+    GLuint firstFreeTexture_;
+    GlState gl_;
+    unsigned int randomSeed_;
+};
