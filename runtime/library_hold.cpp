@@ -1,6 +1,6 @@
 #include "runtime/library_hold.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(CORVANEL_SANITIZE)
 #include <dlfcn.h>
 #include <link.h>
 

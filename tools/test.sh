@@ -5,10 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
-export LP_NUM_THREADS=$(nproc)
+jobs=$(nproc)
+# As many tests at once as there are cores, each drawing on one rasterizer thread.
+export LP_NUM_THREADS=1
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-jobs=$(nproc)
+# Both trees draw with the same programs: Mesa compiles each once for the whole run.
+export MESA_SHADER_CACHE_DIR=$PWD/build/mesa-shader-cache
 
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
