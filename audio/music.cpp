@@ -16,9 +16,6 @@ namespace {
 constexpr std::uint32_t requiredVersion = 0x0204;
 constexpr std::uint32_t waveformReadBytes = sizeof(std::int16_t) * 512;
 
-// Keeps the last good spectrum when a read fails.
-std::array<float, 512> spectrumBuffer{};
-
 // The file the pack extraction wrote into its music folder, or the loose file in development runs.
 std::string musicFilePath() {
     if (!useDataPack) return "./music/qm06-final-audio-master-aac320.m4a";
@@ -65,9 +62,9 @@ void seekMusic(float seconds) {
 }
 
 void analyzeAudio() {
-    if (BASS_ChannelGetData(musicStream, spectrumBuffer.data(), BASS_DATA_FFT1024) == audioDataFailed)
+    // A read that fails leaves the last good spectrum.
+    if (BASS_ChannelGetData(musicStream, spectrum.data(), BASS_DATA_FFT1024) == audioDataFailed)
         std::cout << "Unable to read channel data\n";
-    spectrum = spectrumBuffer;
     // Samples the read does not deliver count as silence.
     std::array<std::int16_t, 512> wfd{};
     BASS_ChannelGetData(musicStream, wfd.data(), waveformReadBytes);

@@ -14,7 +14,8 @@
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Also where a test before this one named a driver that does not exist.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
         folder_ = std::filesystem::temp_directory_path() / ("corvanel_audio_" + std::to_string(getpid()) + "_" + name);

@@ -20,6 +20,7 @@
 #include "runtime/window.h"
 #include "sync/part_selection.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/new_process.h"
 #include "tests/support/show_start_state.h"
 #include "tools/tracks/standin_tracks.h"
 
@@ -69,7 +70,7 @@ SceneHarness& SceneHarness::shared(Start what) {
 
 SceneHarness::SceneHarness(unsigned int randomSeed, Start what) : started_(what), randomSeed_(randomSeed) {
     endSharedShow();
-    ShowStartState::beginNewRun();
+    beginAsNewProcess();
     seedRandomDouble(randomSeed);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     privateFolder_ = makePrivateFolder();

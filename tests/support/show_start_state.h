@@ -17,8 +17,6 @@ public:
     // Takes the state of the show just started, in its current context.
     explicit ShowStartState(unsigned int randomSeed);
     void restore();
-    // Puts what a run changes outside GL back to what a new process holds, before a start.
-    static void beginNewRun();
 
     // The first texture name the start left free, and how many textures were made since.
     GLuint firstFreeTexture() const { return firstFreeTexture_; }
