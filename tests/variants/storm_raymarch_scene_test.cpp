@@ -109,7 +109,10 @@ TEST(StormRaymarchScene, HotReloadBuildsTheProgramsAgainAndAMissingFileIsReporte
     scene.init(0);
     renderUnusedScene(scene, 4.0f);
     const Picture before = readTexture(sceneColorTexture);
-    const Shader* oldStorm = scene.rayMarchShader;
+    // Programs are never deleted, so a rebuilt one has a name of its own (its object may reuse the
+    // old one's address).
+    const GLuint oldStorm = scene.rayMarchShader->program;
+    const GLuint oldComposite = scene.compositeShader->program;
     {
         OutputCapture capture;
         scene.hotReload();
@@ -117,7 +120,8 @@ TEST(StormRaymarchScene, HotReloadBuildsTheProgramsAgainAndAMissingFileIsReporte
         EXPECT_EQ(occurrences(capture.out(), "HOTRELOADED!\n\n"), 1);
         EXPECT_EQ(capture.err(), "");
     }
-    EXPECT_NE(scene.rayMarchShader, oldStorm);
+    EXPECT_NE(scene.rayMarchShader->program, oldStorm);
+    EXPECT_NE(scene.compositeShader->program, oldComposite);
     renderUnusedScene(scene, 4.0f);
     EXPECT_EQ(readTexture(sceneColorTexture).pixelsUnlike(before, 1e-3f), 0);
     EXPECT_TRUE(show.glErrors().empty());
