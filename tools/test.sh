@@ -14,7 +14,10 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export MESA_SHADER_CACHE_DIR=$PWD/build/mesa-shader-cache
 
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
+# -O1 keeps every check and the frames of a report while the tests run several times faster than
+# unoptimised.
+bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+  -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
 
 # The readers of outside files under libFuzzer for a bounded time each, seeded with the stand-in
 # files the build made: fuzz TARGET SECONDS [libFuzzer flags and seed folders].

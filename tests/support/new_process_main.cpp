@@ -1,6 +1,5 @@
-// The main of the test binary whose tests each run in a process of their own under ctest: every
-// test begins as in a new process here too, so that the binary also passes run whole, in any
-// order.
+// The main of the test binary whose tests would each want a process of their own: every test
+// begins as in a new process instead, so that many run in one process, in any order.
 #include <gtest/gtest.h>
 
 #include "tests/support/new_process.h"
