@@ -1,11 +1,13 @@
 #include "render/postprocess/post_pass.h"
 #include "render/postprocess/post_process_shaders.h"
 #include "render/postprocess/post_processing.h"
+#include "render/postprocess/post_step_record.h"
 #include "render/shader.h"
 #include "render/render_params.h"
 
 void renderFinalOutput(int, int textureIterator, std::vector<GLuint>, std::vector<GLuint> rtTextures,
                        GLuint sourceTexture) {
+    recordPass(PostStep::Pass::finalOutput);
     const RenderParamRecord& p = RenderParams;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, p.windowWidth, p.windowHeight);

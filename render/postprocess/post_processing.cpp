@@ -7,6 +7,7 @@
 #include "render/postprocess/post_pass.h"
 #include "render/postprocess/post_process_quad.h"
 #include "render/postprocess/post_process_shaders.h"
+#include "render/postprocess/post_step_record.h"
 #include "render/shader.h"
 #include "render/render_params.h"
 
@@ -79,6 +80,8 @@ void initPostProcessing() {
 
 void applyPostEffect(int* bufferIterator, int* textureIterator, PostEffectType type, std::vector<GLuint> fbos,
                      std::vector<GLuint> rtTextures) {
+    // The final output records itself.
+    if (type != PostEffect::FinalOutput) recordEffect(type);
     switch (type) {
         case PostEffect::ThreePassBlur:
             // Its source rule names the current picture only from targets 0 and 1.
