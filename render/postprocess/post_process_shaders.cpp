@@ -1,5 +1,7 @@
 #include "render/postprocess/post_process_shaders.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "render/postprocess/post_processing.h"
@@ -46,7 +48,7 @@ struct ShaderSlot {
 };
 
 // In loading order.
-const ShaderSlot shaderSlots[] = {
+constexpr ShaderSlot shaderSlots[] = {
     {&chromaBlurShader, "chromablur.frag"},
     {&glitcherShader, "pp_glitcher.frag"},
     {&artifactsShader, "artifacts2.glsl"},
@@ -81,7 +83,15 @@ const ShaderSlot shaderSlots[] = {
     {&fisheyeShader, "fisheye.glsl"},
 };
 
+constexpr auto globals = [] {
+    std::array<Shader**, std::size(shaderSlots)> places{};
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = shaderSlots[i].global;
+    return places;
+}();
+
 }  // namespace
+
+std::span<Shader** const> postProcessShaderSlots() { return globals; }
 
 void loadPostProcessShaders() {
     for (const ShaderSlot& slot : shaderSlots) {

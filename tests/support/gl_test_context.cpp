@@ -1,29 +1,13 @@
 #include "tests/support/gl_test_context.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 
 #include "render/shader.h"
+#include "runtime/library_hold.h"
 
 namespace {
-
-// SDL_Quit unloads the GL driver, and the leak checker that runs at exit then cannot name the
-// driver's own allocations (shader compiles leave some), so its suppressions miss them. Keeping
-// the driver loaded until exit lets them match.
-void keepGlDriverLoaded() {
-    dl_iterate_phdr([](dl_phdr_info* info, size_t, void*) {
-        std::string_view path = info->dlpi_name;
-        if (path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos) {
-            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-    }, nullptr);
-}
 
 // GLEW names only its first errors; the one a lost display gives reads "Unknown error".
 std::string glewFailure(GLenum status) {
@@ -75,7 +59,8 @@ bool GlTestContext::start() {
     glGetError();  // glewInit leaves GL_INVALID_ENUM behind on core profiles
     if (glewStatus != GLEW_OK) return fail(glewFailure(glewStatus));
     error_.clear();
-    keepGlDriverLoaded();
+    // SDL_Quit would unload the driver before the leak check at exit.
+    holdLibrariesUntilExit();
     glViewport(0, 0, width_, height_);
     return true;
 }
