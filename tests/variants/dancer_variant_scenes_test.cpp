@@ -128,6 +128,21 @@ TEST(VuDanceScene, DrawsTheChosenPoseTurningOverTheGlowingBackground) {
     const Picture turned = readTexture(sceneColorTexture);
     show.screenshot(turned, folder, "vu_dance_turned");
     EXPECT_GT(turned.pixelsUnlike(atStart, 0.02f), 200);
+
+    // The camera stands on the -z side. Turning by -16 degrees a second takes the right-hand end of
+    // the row (pose 8) away from it first: at -45 degrees (2.8125 s) that pose shows smaller than at
+    // -315 degrees (19.6875 s).
+    const auto poseEightPixels = [&](float partSeconds) {
+        SyncValues.dance_mesh_object = -1.0f;
+        renderUnusedScene(scene, 10.0f, partSeconds);
+        const Picture without = readTexture(sceneColorTexture);
+        SyncValues.dance_mesh_object = 8.0f;
+        renderUnusedScene(scene, 10.0f, partSeconds);
+        return readTexture(sceneColorTexture).pixelsUnlike(without, 0.02f);
+    };
+    const int awayFirst = poseEightPixels(2.8125f), nearerLater = poseEightPixels(19.6875f);
+    EXPECT_GT(awayFirst, 100);
+    EXPECT_GT(nearerLater, awayFirst * 5 / 4);
 }
 
 TEST(FirstDancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
