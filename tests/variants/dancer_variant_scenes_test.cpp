@@ -194,6 +194,14 @@ TEST(FirstDancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
     const Picture noRings = readTexture(sceneColorTexture);
     show.screenshot(noRings, folder, "dancer_room_no_rings");
     EXPECT_GT(noRings.pixelsUnlike(room, 0.02f), 100);
+    // The rings hid no part of the arrows: as many red pixels show with them as without.
+    const auto redPixels = [](const Picture& picture) {
+        int count = 0;
+        for (const glm::vec4& p : picture.pixels) count += p.r > 0.5f && p.g < 0.2f && p.b < 0.2f;
+        return count;
+    };
+    EXPECT_GT(redPixels(room), 1000);
+    EXPECT_EQ(redPixels(room), redPixels(noRings));
 }
 
 TEST(PoseMorphDancerScene, BuildsTheMorphMeshesAndDrawsTheChosenPoseBetweenItsTwoMeshes) {
