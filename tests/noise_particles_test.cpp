@@ -166,6 +166,23 @@ TEST(NoiseParticle, BouncesBetweenTheBandsEdgesAndShrinksTheBand) {
     }
 }
 
+// Each axis pushes by a quarter of the noise at the particle moved to [-1, 1], over 2, 1 and 12
+// octaves early in the run; the pushes add to the velocity across and upwards only.
+TEST(NoiseParticle, NoisePushesByAQuarterOfItsValue) {
+    const PerlinNoise noise(12345);
+    const glm::vec3 at(0.3f, 0.2f, 0.7f);
+    NoiseParticle particle;
+    particle.life = 1.0f;
+    particle.position = at;
+    particle.update(0.001f, false, noise, 0.0f);
+    const auto push = [&](int octaves) { return 0.25 * (2.0 * noise.octaveNoise01(at.x, at.y, at.z, octaves) - 1.0); };
+    EXPECT_NEAR(particle.force.x, push(2), 1e-6);
+    EXPECT_NEAR(particle.force.y, push(1), 1e-6);
+    EXPECT_NEAR(particle.force.z, push(12), 1e-6);
+    EXPECT_GT(std::abs(particle.force.x) + std::abs(particle.force.y) + std::abs(particle.force.z), 0.01f);
+    EXPECT_EQ(particle.velocity, glm::vec3(particle.force.x, particle.force.y, 0.0f));
+}
+
 TEST(ParticleRenderer, FirstDrawDrawsAllButOneParticleAsPoints) {
     seedRandomDouble(1);
     constexpr int size = 200;

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "render/model.h"
 #include "render/model_registry.h"
 #include "render/render_params.h"
 #include "render/render_targets.h"
@@ -93,6 +95,7 @@ TEST(MirrorScene, TextsTurnWithTheMusicUnderAFixedProjection) {
     setTracks();
 
     const Picture atBase = sceneAt(show, 0.0f, "music_0");
+    const std::vector<float> depthAtBase = readSceneDepth();
     EXPECT_GT(textPixels(), 10000) << "the texts in view";
     ASSERT_EQ(mirrorScene.textSpin.size(), 11u);
     for (const glm::vec3& spin : mirrorScene.textSpin) EXPECT_EQ(spin, glm::vec3(0.0f));
@@ -103,6 +106,34 @@ TEST(MirrorScene, TextsTurnWithTheMusicUnderAFixedProjection) {
     const double factors[] = {12.0, 14.2, 13.1, 11.8, 10.5, 15.5, 11.0, 13.5, 14.0, 16.0, 12.5};
     for (std::size_t i = 0; i < 11; ++i)
         EXPECT_EQ(mirrorScene.textSpin[i], glm::vec3(static_cast<float>(factors[i] * 1.5))) << i;
+
+    // Each text alone (a copy of the model holding that mesh only) stands at its base rotation
+    // again after 240 / k seconds of music, when its spin of 1.5 k degrees a second reaches 360:
+    // it shows nowhere before the depth all the texts showed at music time 0, and the same depth
+    // where no other text stood before it then (at least a third of its points). Under another
+    // text's factor it would still be turned. Text07 stands outside the picture.
+    Model* const allTexts = mirrorScene.mirrorModel;
+    Model alone = *allTexts;
+    const std::pair<const char*, float> ownFactors[] = {{"Text01", 12.0f}, {"Text02", 14.2f}, {"Text03", 13.1f},
+                                                        {"Text04", 11.8f}, {"Text05", 10.5f}, {"Text06", 15.5f},
+                                                        {"Text08", 13.5f}, {"Text09", 14.0f}};
+    for (const auto& [mesh, factor] : ownFactors) {
+        alone.meshes = {*allTexts->getMeshByName(mesh)};
+        mirrorScene.mirrorModel = &alone;
+        show.renderPart(12, 240.0f / factor, partSeconds);
+        const std::vector<float> depth = readSceneDepth();
+        int shown = 0, asAtBase = 0, nearer = 0;
+        for (std::size_t p = 0; p < depth.size(); ++p) {
+            if (depth[p] >= 1.0f) continue;
+            ++shown;
+            asAtBase += std::abs(depth[p] - depthAtBase[p]) < 1e-5f;
+            nearer += depth[p] < depthAtBase[p] - 1e-5f;
+        }
+        EXPECT_GT(shown, 1000) << mesh << " in view";
+        EXPECT_GT(asAtBase, shown / 3) << mesh;
+        EXPECT_LT(nearer, 20) << mesh;
+    }
+    mirrorScene.mirrorModel = allTexts;
 
     // camera:global_fov is not read.
     SyncValues.global_fov = 90.0f;

@@ -378,6 +378,33 @@ TEST(MonitorWall, RowTracksTurnTheirLevelOnly) {
 }
 
 // The stand-in show's frames, and a model without the meshes the wall names.
+// The room takes the directional light at 0.15 beside its ambient 0.95: with the light turned
+// round, no point of it brightens or darkens by more than (0.95 + 0.15) / 0.95. Drawn without the
+// monitors.
+TEST(MonitorWall, TheRoomTakesLittleOfTheDirectionalLight) {
+    SceneHarness& show = SceneHarness::shared();
+    ASSERT_TRUE(show.ready()) << show.error();
+    Model* const monitors = monitorScreen.monitorModel;
+    monitorScreen.monitorModel = nullptr;
+    setTracks(7);
+    const Picture lit = sceneFrame(show, "room_alone");
+    monitorScreen.dirLightDirection = -monitorScreen.dirLightDirection;
+    const Picture turned = sceneFrame(show, "room_alone_light_turned");
+    monitorScreen.monitorModel = monitors;
+    float most = 1.0f;
+    int seen = 0;
+    for (std::size_t i = 0; i < lit.pixels.size(); ++i) {
+        const float a = glm::dot(glm::vec3(lit.pixels[i]), glm::vec3(1.0f));
+        const float b = glm::dot(glm::vec3(turned.pixels[i]), glm::vec3(1.0f));
+        if (std::min(a, b) < 0.1f) continue;
+        ++seen;
+        most = std::max(most, std::max(a, b) / std::min(a, b));
+    }
+    EXPECT_GT(seen, lit.width * lit.height / 4) << "the room in view";
+    EXPECT_GT(most, 1.02f) << "the light reaches the room";
+    EXPECT_LT(most, 1.1f / 0.95f + 0.01f);
+}
+
 TEST(MonitorWall, StandinShowAndMissingModels) {
     SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();

@@ -176,6 +176,13 @@ TEST(SpeakerScene, ConesSwingAndMetersLightWithThePartTime) {
     const Picture objectAtStart = show.target(2);
     show.renderPart(5, partFiveMusicTime, 0.5f);
     EXPECT_GT(show.target(2).pixelsUnlike(objectAtStart), 2000);
+
+    // camera:global_fov widens the turning object's view only: the speakers and meters keep 45
+    // degrees.
+    SyncValues.global_fov = 70.0f;
+    const SceneFrame wide = renderAt(show, 0.0f, "time_0_fov_70");
+    EXPECT_EQ(wide.depth, still.depth);
+    EXPECT_GT(show.target(2).pixelsUnlike(objectAtStart), 2000);
 }
 
 // Each layer's track shows it or hides it; mix weights are held within [0, 1], NaN counting as 0.

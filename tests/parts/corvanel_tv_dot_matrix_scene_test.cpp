@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "sync/sync_tracks.h"
 #include "tests/support/scene_harness.h"
@@ -57,3 +58,39 @@ TEST(CorvanelTVDotMatrixScene, DrawsEveryTrackSettingToAFinitePicture) {
 }
 
 // The skull picture, built by this part and drawn by part 9: "mix_factor" 1 shows only the
+
+// Each text track shows the text in its own band of the picture's height (0.6 to 0.96 for
+// dotmatrix:dotmatrix_a1, 0.5 to 0.6 for a2, 0.35 to 0.5 for a3): most of what it changes in the
+// window lies there.
+TEST(CorvanelTVDotMatrixScene, EachTextTrackShowsItsOwnBand) {
+    SceneHarness& show = SceneHarness::shared();
+    ASSERT_TRUE(show.ready()) << show.error();
+    const auto windowWith = [&](float a1, float a2, float a3, const std::string& name) {
+        show.clearTracks();
+        SyncValues.dotmatrix_a1 = a1;
+        SyncValues.dotmatrix_a2 = a2;
+        SyncValues.dotmatrix_a3 = a3;
+        show.renderPart(part, 62.0f, 2.0f);
+        Picture window = show.window();
+        show.screenshot(window, folder, name);
+        return window;
+    };
+    const Picture none = windowWith(0, 0, 0, "text_none");
+    struct Band {
+        const char* track;
+        float a1, a2, a3, bottom, top;
+    };
+    for (const Band& b : {Band{"a1", 1, 0, 0, 0.6f, 0.9633f}, {"a2", 0, 1, 0, 0.5f, 0.6f}, {"a3", 0, 0, 1, 0.35f, 0.5f}}) {
+        SCOPED_TRACE(b.track);
+        const Picture text = windowWith(b.a1, b.a2, b.a3, std::string("text_") + b.track);
+        int inBand = 0, outside = 0;
+        for (int y = 0; y < text.height; ++y)
+            for (int x = 0; x < text.width; ++x) {
+                if (glm::length(text.at(x, y) - none.at(x, y)) < 0.05f) continue;
+                const float height = (y + 0.5f) / text.height;
+                (height >= b.bottom && height < b.top ? inBand : outside) += 1;
+            }
+        EXPECT_GT(inBand, 1000);
+        EXPECT_LT(outside, inBand / 4);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -26,11 +27,12 @@ struct CreditsPart {
     int part;
     const char* model;
     std::vector<const char*> texts;
+    bool backFacesCulled;
 };
 const CreditsPart creditsParts[] = {
-    {2, "brastel", {"TextMesh"}},
-    {3, "pelk", {"VeskTextMesh", "PelkTextMesh"}},
-    {4, "drux", {"TextMesh"}},
+    {2, "brastel", {"TextMesh"}, true},
+    {3, "pelk", {"VeskTextMesh", "PelkTextMesh"}, false},
+    {4, "drux", {"TextMesh"}, true},
 };
 
 // The most triangles among the part's text meshes.
@@ -109,6 +111,19 @@ TEST(CreditsScenes, NamesAssembleByTheIndexAndTheConeOnlyAddsLight) {
         EXPECT_GT(thrown.size(), name.size() / 10);
         EXPECT_GT(meanX(thrown), meanX(name) + 0.02f * whole.width);
         EXPECT_TRUE(changedPixels(first, unknown, 0.0f).empty()) << "NaN counts as 0";
+
+        // With clockwise triangles taken as the front, a name drawn with back faces culled loses
+        // other thrown triangles; one drawn whole covers the same pixels, only lit from the other
+        // side.
+        glFrontFace(GL_CW);
+        const Picture otherFront = scenePicture(show, part, 0.0f, 0.0f, "first_clockwise_front");
+        glFrontFace(GL_CCW);
+        const std::vector<glm::ivec2> covered = changedPixels(gone, first), coveredNow = changedPixels(gone, otherFront);
+        std::vector<glm::ivec2> either;
+        const auto byRow = [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+        std::set_symmetric_difference(covered.begin(), covered.end(), coveredNow.begin(), coveredNow.end(),
+                                      std::back_inserter(either), byRow);
+        EXPECT_EQ(either.size() > 2000u, credits.backFacesCulled) << either.size() << " pixels covered by one only";
 
         // The cone adds light inside its beam and nowhere else.
         const Picture lit = scenePicture(show, part, count, 1.0f, "lit");

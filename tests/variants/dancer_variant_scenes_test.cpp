@@ -128,6 +128,21 @@ TEST(VuDanceScene, DrawsTheChosenPoseTurningOverTheGlowingBackground) {
     const Picture turned = readTexture(sceneColorTexture);
     show.screenshot(turned, folder, "vu_dance_turned");
     EXPECT_GT(turned.pixelsUnlike(atStart, 0.02f), 200);
+
+    // The camera stands on the -z side. Turning by -16 degrees a second takes the right-hand end of
+    // the row (pose 8) away from it first: at -45 degrees (2.8125 s) that pose shows smaller than at
+    // -315 degrees (19.6875 s).
+    const auto poseEightPixels = [&](float partSeconds) {
+        SyncValues.dance_mesh_object = -1.0f;
+        renderUnusedScene(scene, 10.0f, partSeconds);
+        const Picture without = readTexture(sceneColorTexture);
+        SyncValues.dance_mesh_object = 8.0f;
+        renderUnusedScene(scene, 10.0f, partSeconds);
+        return readTexture(sceneColorTexture).pixelsUnlike(without, 0.02f);
+    };
+    const int awayFirst = poseEightPixels(2.8125f), nearerLater = poseEightPixels(19.6875f);
+    EXPECT_GT(awayFirst, 100);
+    EXPECT_GT(nearerLater, awayFirst * 5 / 4);
 }
 
 TEST(FirstDancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
@@ -179,6 +194,14 @@ TEST(FirstDancerRoomScene, DrawsTheRoomTheArrowsOverItAndTheChosenPose) {
     const Picture noRings = readTexture(sceneColorTexture);
     show.screenshot(noRings, folder, "dancer_room_no_rings");
     EXPECT_GT(noRings.pixelsUnlike(room, 0.02f), 100);
+    // The rings hid no part of the arrows: as many red pixels show with them as without.
+    const auto redPixels = [](const Picture& picture) {
+        int count = 0;
+        for (const glm::vec4& p : picture.pixels) count += p.r > 0.5f && p.g < 0.2f && p.b < 0.2f;
+        return count;
+    };
+    EXPECT_GT(redPixels(room), 1000);
+    EXPECT_EQ(redPixels(room), redPixels(noRings));
 }
 
 TEST(PoseMorphDancerScene, BuildsTheMorphMeshesAndDrawsTheChosenPoseBetweenItsTwoMeshes) {

@@ -115,6 +115,20 @@ TEST(PbrShowcaseScene, DrawsTheCubeFromItsDefaultCamera) {
         EXPECT_GT(centre.r, centre.b + 0.1f);
         EXPECT_GT(centre.g, centre.b);
     }
+
+    // camera:global_fov sets the field of view: at 90 degrees the cube covers well under half of
+    // what it covers at 45.
+    const auto cubePixels = [&](float fieldOfView) {
+        scene.defaultCameraPosition = glm::vec3(0.0f);
+        SyncValues.global_fov = fieldOfView;
+        renderUnusedScene(scene, 2.0f, 1.0f);
+        int count = 0;
+        for (const glm::vec4& p : readTexture(sceneColorTexture).pixels) count += p.r > p.b + 0.1f && p.g > p.b;
+        return count;
+    };
+    const int narrow = cubePixels(45.0f), wide = cubePixels(90.0f);
+    EXPECT_GT(narrow, 1000);
+    EXPECT_LT(wide, narrow * 2 / 5);
     SyncValues.global_fov = 0.0f;
 }
 
