@@ -2,11 +2,14 @@
 // begins as in a new process instead, so that many run in one process, in any order.
 #include <gtest/gtest.h>
 
+#include "runtime/library_hold.h"
 #include "tests/support/new_process.h"
 
 namespace {
 class EachTestAsInANewProcess : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { beginAsNewProcess(); }
+    // A library a test loaded stays, as in its process until exit, for the leak check.
+    void OnTestEnd(const testing::TestInfo&) override { holdLibrariesUntilExit(); }
 };
 }  // namespace
 

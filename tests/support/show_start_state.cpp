@@ -3,6 +3,7 @@
 #include "render/demo_helper.h"
 #include "render/postprocess/post_process_shaders.h"
 #include "render/render_targets.h"
+#include "render/shader.h"
 #include "tests/support/run_values.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool isDepthFormat(GLint format) {
 }  // namespace
 
 ShowStartState::ShowStartState(unsigned int randomSeed)
-    : passThroughAtStart_(passThroughShader),
+    : passThroughAtStart_(passThroughShader->program),
       firstFreeTexture_(nextTextureName()),
       gl_(GlState::current()),
       randomSeed_(randomSeed) {
@@ -55,13 +56,16 @@ ShowStartState::ShowStartState(unsigned int randomSeed)
 }
 
 void ShowStartState::restore() {
+    // Programs an earlier test left building report their results now, not into the next test's
+    // output.
+    finishShaderBuilds();
     for (const auto& restore : restorers_) restore();
     // A hot reload (the unused variants' tests make some) builds every post-processing program
     // again, from the files of its working folder; the next test gets them from the built-in
     // sources once more.
-    if (passThroughShader != passThroughAtStart_) {
+    if (passThroughShader->program != passThroughAtStart_) {
         reloadPostProcessShaders();
-        passThroughAtStart_ = passThroughShader;
+        passThroughAtStart_ = passThroughShader->program;
     }
     seedRandomDouble(randomSeed_);
     for (const Target& target : targets_) restoreTarget(target);

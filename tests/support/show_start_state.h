@@ -10,8 +10,6 @@
 
 #include "tests/support/gl_state.h"
 
-class Shader;
-
 class ShowStartState {
 public:
     // Takes the state of the show just started, in its current context.
@@ -33,7 +31,7 @@ private:
 
     std::vector<std::function<void()>> restorers_;
     std::vector<Target> targets_;
-    Shader* passThroughAtStart_;
+    GLuint passThroughAtStart_;  // programs are never deleted: a rebuilt one has a new name
     GLuint firstFreeTexture_;
     GlState gl_;
     unsigned int randomSeed_;
