@@ -16,14 +16,6 @@
 namespace {
 const char* const folder = "unused_scenes";
 constexpr int framesPerRun = 3;
-
-// The name the next texture made in this context gets: GL hands them out rising.
-GLuint nextTextureName() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glDeleteTextures(1, &texture);
-    return texture;
-}
 }  // namespace
 
 class UnusedScenes : public testing::TestWithParam<int> {};
