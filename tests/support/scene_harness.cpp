@@ -49,10 +49,10 @@ constexpr int unitsAVariantTestMakes = 16;
 SceneHarness& SceneHarness::shared(Start what) {
     std::unique_ptr<SceneHarness>& show = sharedShow();
     const auto worn = [&] {
-        const int textures = show->start_->texturesMadeSince();
-        return what == Start::show ? textures > 0
-                                   : static_cast<GLint>(show->start_->firstFreeTexture()) + textures +
-                                             unitsAVariantTestMakes > textureUnitCount();
+        // Textures made and deleted again leave gaps the count of those made steps over only
+        // when small: the variants' tests go by the next name itself.
+        return what == Start::show ? show->start_->texturesMadeSince() > 0
+                                   : static_cast<GLint>(nextTextureName()) + unitsAVariantTestMakes > textureUnitCount();
     };
     if (!show || !show->ready() || show->started_ != what || !show->start_ || worn()) {
         show.reset();

@@ -48,14 +48,6 @@ inline GLuint textureOnUnit(GLuint unit) {
     return static_cast<GLuint>(texture);
 }
 
-// The name the next texture made in this context gets: GL hands them out rising.
-inline GLuint nextTextureName() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glDeleteTextures(1, &texture);
-    return texture;
-}
-
 // Fills the framebuffer's colour with one colour, for tests of what a frame leaves untouched; the
 // binding and the clear colour stay as they were.
 inline void fillFramebuffer(GLuint framebuffer, glm::vec4 colour) {

@@ -10,6 +10,7 @@
 #include "render/texture_units.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
+#include "tests/support/show_start_state.h"
 #include "tests/support/unused_scene_frame.h"
 #include "tests/support/unused_scene_rows.h"
 

@@ -11,6 +11,7 @@
 #include "tests/support/output_capture.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/scene_harness.h"
+#include "tests/support/show_start_state.h"
 #include "tests/support/unused_scene_frame.h"
 #include "tests/support/unused_scene_rows.h"
 
