@@ -100,11 +100,15 @@ void loadPostProcessShaders() {
     }
 }
 
-void reloadPostProcessShaders() {
+void deletePostProcessShaders() {
     for (const ShaderSlot& slot : shaderSlots) {
         delete *slot.global;
         *slot.global = nullptr;
     }
+}
+
+void reloadPostProcessShaders() {
+    deletePostProcessShaders();
     loadPostProcessShaders();
     // The hot reload reports every failure now, the scenes' reloaded programs' too.
     finishShaderBuilds();

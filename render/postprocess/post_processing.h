@@ -24,6 +24,8 @@ extern GLuint lensDirtTexture;
 void initPostProcessing();
 // Creates the 32 post-processing shaders into their globals.
 void loadPostProcessShaders();
+// Deletes the 32 shaders, in the context that made them, and empties their globals.
+void deletePostProcessShaders();
 // Deletes the 32 shaders and creates them again.
 void reloadPostProcessShaders();
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/music.h"
@@ -26,6 +27,7 @@
 #include "sync/sync_tracks.h"
 #include "tests/support/marker_program.h"
 #include "tests/support/output_capture.h"
+#include "tests/support/picture.h"
 #include "tests/support/post_processing_fixture.h"
 #include "tests/support/scene_harness.h"
 
@@ -275,6 +277,24 @@ Picture sceneFrame(SceneHarness& show, const std::string& name) {
 }
 
 void fillWith(GLuint texture, glm::vec4 colour) { glClearTexImage(texture, 0, GL_RGBA, GL_FLOAT, &colour[0]); }
+
+// Puts the textures' pictures back when it goes: the letters are the show's own, and the tests
+// after this one in the process draw with them.
+class KeptPictures {
+public:
+    explicit KeptPictures(const std::vector<GLuint>& textures) {
+        for (GLuint texture : textures) kept_.emplace_back(texture, readTexture(texture));
+    }
+    ~KeptPictures() {
+        for (const auto& [texture, picture] : kept_)
+            glTextureSubImage2D(texture, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_FLOAT, picture.pixels.data());
+    }
+    KeptPictures(const KeptPictures&) = delete;
+    KeptPictures& operator=(const KeptPictures&) = delete;
+
+private:
+    std::vector<std::pair<GLuint, Picture>> kept_;
+};
 }  // namespace
 
 // Each pattern puts its pictures on the monitors it names: the front screens of levels 1 to 7,
@@ -291,7 +311,9 @@ TEST(MonitorWall, ScreensShowWhatThePatternGives) {
     TempDir dir;
     MarkerProgram marker(&monitorScreen.fx1Shader, dir);
     fillWith(rtTextures[18], {0.0f, 1.0f, 0.0f, 1.0f});
-    for (int letter : {54, 57, 61}) fillWith(assetTextures[letter], {0.0f, 0.0f, 1.0f, 1.0f});
+    const std::vector<GLuint> letters{assetTextures[54], assetTextures[57], assetTextures[61]};
+    const KeptPictures keptLetters(letters);
+    for (GLuint letter : letters) fillWith(letter, {0.0f, 0.0f, 1.0f, 1.0f});
 
     struct Case {
         const char* name;

@@ -82,6 +82,11 @@ int blocksUnlike(const Picture& a, const Picture& b, int columns, int rows, floa
     return count;
 }
 
+unsigned char channelLevel(float value) {
+    const float v = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+    return static_cast<unsigned char>(std::lround(v * 255.0f));
+}
+
 bool writePng(const Picture& picture, const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
@@ -90,10 +95,7 @@ bool writePng(const Picture& picture, const std::string& path) {
     for (int y = picture.height - 1; y >= 0; --y) {
         for (int x = 0; x < picture.width; ++x) {
             const glm::vec4 p = picture.at(x, y);
-            for (int c = 0; c < 3; ++c) {
-                const float v = std::isfinite(p[c]) ? std::clamp(p[c], 0.0f, 1.0f) : 1.0f;
-                rgb.push_back(static_cast<unsigned char>(std::lround(v * 255.0f)));
-            }
+            for (int c = 0; c < 3; ++c) rgb.push_back(channelLevel(p[c]));
         }
     }
     return stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3) != 0;

@@ -34,5 +34,7 @@ Picture readTexture(GLuint texture);
 // The default framebuffer's back buffer.
 Picture readWindow(int width, int height);
 
+// The channel in 256 levels, as the PNG holds it: clamped to [0, 1], not finite as 1.
+unsigned char channelLevel(float value);
 // Writes the picture as an 8-bit RGB PNG, top row first, making its folder. False on failure.
 bool writePng(const Picture& picture, const std::string& path);

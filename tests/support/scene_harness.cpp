@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <vector>
+
 #include "assets/data_pack.h"
 #include "assets/demo_state.h"
 #include "audio/audio_library.h"
@@ -9,6 +11,7 @@
 #include "render/asset_textures.h"
 #include "render/demo_helper.h"
 #include "render/model_registry.h"
+#include "render/postprocess/post_processing.h"
 #include "render/render_params.h"
 #include "render/render_targets.h"
 #include "render/texture_units.h"
@@ -49,10 +52,10 @@ constexpr int unitsAVariantTestMakes = 16;
 SceneHarness& SceneHarness::shared(Start what) {
     std::unique_ptr<SceneHarness>& show = sharedShow();
     const auto worn = [&] {
-        const int textures = show->start_->texturesMadeSince();
-        return what == Start::show ? textures > 0
-                                   : static_cast<GLint>(show->start_->firstFreeTexture()) + textures +
-                                             unitsAVariantTestMakes > textureUnitCount();
+        // Textures made and deleted again leave gaps the count of those made steps over only
+        // when small: the variants' tests go by the next name itself.
+        return what == Start::show ? show->start_->texturesMadeSince() > 0
+                                   : static_cast<GLint>(nextTextureName()) + unitsAVariantTestMakes > textureUnitCount();
     };
     if (!show || !show->ready() || show->started_ != what || !show->start_ || worn()) {
         show.reset();
@@ -119,10 +122,15 @@ SceneHarness::SceneHarness(unsigned int randomSeed, Start what) : started_(what)
 }
 
 SceneHarness::~SceneHarness() {
-    // The show keeps its models for the whole run; a test hands them back, and empties the lists
-    // the start filled, so that a later start in this process begins as in a new one.
+    // The show keeps its models and programs for the whole run; a test hands them back while its
+    // context still lives, and empties the lists the start filled, so that a later start in this
+    // process begins as in a new one. The loading screen's program is kept past its start, where
+    // the leak checker finds it reachable, as the unused variants' scenes are.
     for (auto& [key, model] : modelRegistry) delete model;
     modelRegistry.clear();
+    deletePostProcessShaders();
+    static auto* const loadingShadersOfEndedStarts = new std::vector<Shader*>;
+    loadingShadersOfEndedStarts->push_back(loadingShader);
     demoParts.clear();
     assetTextures.clear();
     fbos.clear();

@@ -19,14 +19,6 @@ GLint levelValue(GLuint texture, GLenum name) {
     return value;
 }
 
-// Names are handed out in rising order and never twice: the next one, spent to learn it.
-GLuint nextTextureName() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glDeleteTextures(1, &texture);
-    return texture;
-}
-
 bool isDepthFormat(GLint format) {
     return format == GL_DEPTH_COMPONENT16 || format == GL_DEPTH_COMPONENT24 || format == GL_DEPTH_COMPONENT32 ||
            format == GL_DEPTH_COMPONENT32F || format == GL_DEPTH_COMPONENT;
@@ -73,6 +65,13 @@ void ShowStartState::restore() {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl_.restore();
+}
+
+GLuint nextTextureName() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glDeleteTextures(1, &texture);
+    return texture;
 }
 
 int ShowStartState::texturesMadeSince() const {

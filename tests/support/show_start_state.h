@@ -10,14 +10,17 @@
 
 #include "tests/support/gl_state.h"
 
+// The name the next texture made in the current context gets. Names are handed out in rising
+// order and never twice: learning it spends it.
+GLuint nextTextureName();
+
 class ShowStartState {
 public:
     // Takes the state of the show just started, in its current context.
     explicit ShowStartState(unsigned int randomSeed);
     void restore();
 
-    // The first texture name the start left free, and how many textures were made since.
-    GLuint firstFreeTexture() const { return firstFreeTexture_; }
+    // How many textures were made since the start.
     int texturesMadeSince() const;
 
 private:

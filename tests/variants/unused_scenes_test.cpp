@@ -10,20 +10,13 @@
 #include "render/texture_units.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
+#include "tests/support/show_start_state.h"
 #include "tests/support/unused_scene_frame.h"
 #include "tests/support/unused_scene_rows.h"
 
 namespace {
 const char* const folder = "unused_scenes";
 constexpr int framesPerRun = 3;
-
-// The name the next texture made in this context gets: GL hands them out rising.
-GLuint nextTextureName() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glDeleteTextures(1, &texture);
-    return texture;
-}
 }  // namespace
 
 class UnusedScenes : public testing::TestWithParam<int> {};

@@ -1,0 +1,121 @@
+#include "tests/support/reference_picture.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <glm/common.hpp>
+
+#include "render/render_params.h"
+
+namespace {
+const std::filesystem::path references = std::filesystem::path(CORVANEL_SOURCE_DIR) / "tests" / "data" /
+                                         "reference_pictures";
+const std::filesystem::path mismatches = std::filesystem::path(CORVANEL_BINARY_DIR) / "screenshots" /
+                                         "reference_pictures";
+
+// A quarter of the render size keeps the pictures small and averages away the film grain.
+constexpr int downscaleFactor = 4;
+// A pixel differs when a channel is off by more than this many of 255 levels; a picture differs
+// when more pixels than that share of them do. Measured: drawn with LP_NUM_THREADS=1 and 8, with
+// LP_NATIVE_VECTOR_WIDTH=128 and 256 and in the sanitizer tree, every picture came out the same to
+// the level (largest difference 0). The margin is for processors that round otherwise; the
+// faintest slips it must catch move 1200 pixels of part 15 and 230 of the deferred shading
+// scene by 9 to 21 levels.
+constexpr int levelTolerance = 8;
+constexpr double pixelShareTolerance = 0.002;
+// How much brighter the difference picture shows a difference.
+constexpr float differenceGain = 4.0f;
+
+bool redrawing() {
+    const char* redraw = std::getenv("CORVANEL_REDRAW_REFERENCES");
+    return redraw && std::string(redraw) == "1";
+}
+
+// The picture as a PNG of it holds it: each channel in 256 levels.
+Picture asStored(const Picture& picture) {
+    Picture stored = picture;
+    for (glm::vec4& p : stored.pixels)
+        for (int c = 0; c < 4; ++c) p[c] = static_cast<float>(channelLevel(p[c])) / 255.0f;
+    return stored;
+}
+
+// The reference PNG as a picture; empty when it cannot be read.
+Picture readReference(const std::filesystem::path& path) {
+    // Bottom row first, as the picture holds it; every decode sets the flip it needs.
+    stbi_set_flip_vertically_on_load(true);
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> rgb(stbi_load(path.c_str(), &width, &height, &channels, 3),
+                                                              stbi_image_free);
+    if (!rgb) return {};
+    Picture picture{width, height, {}};
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (const unsigned char* p = rgb.get(); p != rgb.get() + 3 * width * height; p += 3)
+        picture.pixels.push_back(glm::vec4(p[0], p[1], p[2], 255.0f) / 255.0f);
+    return picture;
+}
+
+// The picture, the reference and their difference, side by side.
+Picture sideBySide(const Picture& picture, const Picture& reference) {
+    const int width = picture.width, height = picture.height;
+    Picture all{3 * width, height, std::vector<glm::vec4>(static_cast<std::size_t>(3 * width) * height)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const glm::vec4 drawn = picture.at(x, y), kept = reference.at(x, y);
+            const std::size_t row = static_cast<std::size_t>(y) * all.width;
+            all.pixels[row + x] = drawn;
+            all.pixels[row + width + x] = kept;
+            all.pixels[row + 2 * width + x] = glm::vec4(glm::vec3(glm::abs(drawn - kept)) * differenceGain, 1.0f);
+        }
+    return all;
+}
+}  // namespace
+
+WindowAtRenderSize::WindowAtRenderSize()
+    : windowWidth_(RenderParams.windowWidth), windowHeight_(RenderParams.windowHeight) {
+    RenderParams.windowWidth = RenderParams.renderWidth;
+    RenderParams.windowHeight = RenderParams.renderHeight;
+}
+
+WindowAtRenderSize::~WindowAtRenderSize() {
+    RenderParams.windowWidth = windowWidth_;
+    RenderParams.windowHeight = windowHeight_;
+}
+
+Picture WindowAtRenderSize::picture() const { return readWindow(RenderParams.renderWidth, RenderParams.renderHeight); }
+
+Picture boxDownscale(const Picture& picture, int factor) {
+    Picture small{picture.width / factor, picture.height / factor, {}};
+    small.pixels.reserve(static_cast<std::size_t>(small.width) * small.height);
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x)
+            small.pixels.push_back(picture.mean(x * factor, y * factor, (x + 1) * factor, (y + 1) * factor));
+    return small;
+}
+
+void expectLikeReference(const Picture& picture, const std::string& name) {
+    const Picture drawn = asStored(boxDownscale(picture, downscaleFactor));
+    const std::filesystem::path referencePath = references / (name + ".png");
+    if (redrawing()) {
+        EXPECT_TRUE(writePng(drawn, referencePath.string())) << "cannot write " << referencePath;
+        return;
+    }
+    const Picture reference = readReference(referencePath);
+    if (reference.width != drawn.width || reference.height != drawn.height) {
+        ADD_FAILURE() << "no reference of " << drawn.width << " x " << drawn.height << " at " << referencePath
+                      << ": draw the references with tools/redraw-references.sh and look at them";
+        return;
+    }
+    const int unlike = drawn.pixelsUnlike(reference, (static_cast<float>(levelTolerance) + 0.5f) / 255.0f);
+    const int allowed = static_cast<int>(pixelShareTolerance * static_cast<double>(drawn.pixels.size()));
+    if (unlike <= allowed) return;
+    const std::string path = (mismatches / (name + ".png")).string();
+    writePng(sideBySide(drawn, reference), path);
+    ADD_FAILURE() << unlike << " pixels of " << drawn.pixels.size() << " differ from the reference by more than "
+                  << levelTolerance << " of 255 levels (" << allowed << " may): " << path
+                  << " shows the picture, the reference and their difference";
+}
