@@ -59,13 +59,13 @@ bool GlTestContext::start() {
     glGetError();  // glewInit leaves GL_INVALID_ENUM behind on core profiles
     if (glewStatus != GLEW_OK) return fail(glewFailure(glewStatus));
     error_.clear();
-    // SDL_Quit would unload the driver before the leak check at exit.
-    holdLibrariesUntilExit();
     glViewport(0, 0, width_, height_);
     return true;
 }
 
 void GlTestContext::end() {
+    // SDL_Quit would unload the driver, a failed start's too, before the leak check at exit.
+    holdLibrariesUntilExit();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data, int stride_in_bytes);
+extern "C" int stbi_write_png_compression_level;
 
 bool Picture::allFinite() const {
     return std::all_of(pixels.begin(), pixels.end(), [](const glm::vec4& p) {
@@ -87,7 +88,7 @@ unsigned char channelLevel(float value) {
     return static_cast<unsigned char>(std::lround(v * 255.0f));
 }
 
-bool writePng(const Picture& picture, const std::string& path) {
+bool writePng(const Picture& picture, const std::string& path, int compression) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     std::vector<unsigned char> rgb;
@@ -98,5 +99,6 @@ bool writePng(const Picture& picture, const std::string& path) {
             for (int c = 0; c < 3; ++c) rgb.push_back(channelLevel(p[c]));
         }
     }
+    stbi_write_png_compression_level = compression;
     return stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3) != 0;
 }

@@ -36,5 +36,9 @@ Picture readWindow(int width, int height);
 
 // The channel in 256 levels, as the PNG holds it: clamped to [0, 1], not finite as 1.
 unsigned char channelLevel(float value);
+// Compression levels of the PNG writer: pictures kept in the repository are written small,
+// pictures of a test run fast.
+constexpr int keptPngCompression = 8;
+constexpr int quickPngCompression = 1;
 // Writes the picture as an 8-bit RGB PNG, top row first, making its folder. False on failure.
-bool writePng(const Picture& picture, const std::string& path);
+bool writePng(const Picture& picture, const std::string& path, int compression = keptPngCompression);

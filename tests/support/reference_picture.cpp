@@ -114,7 +114,7 @@ void expectLikeReference(const Picture& picture, const std::string& name) {
     const int allowed = static_cast<int>(pixelShareTolerance * static_cast<double>(drawn.pixels.size()));
     if (unlike <= allowed) return;
     const std::string path = (mismatches / (name + ".png")).string();
-    writePng(sideBySide(drawn, reference), path);
+    writePng(sideBySide(drawn, reference), path, quickPngCompression);
     ADD_FAILURE() << unlike << " pixels of " << drawn.pixels.size() << " differ from the reference by more than "
                   << levelTolerance << " of 255 levels (" << allowed << " may): " << path
                   << " shows the picture, the reference and their difference";

@@ -190,6 +190,6 @@ std::vector<GLenum> SceneHarness::glErrors() const {
 
 std::string SceneHarness::screenshot(const Picture& picture, const std::string& folder, const std::string& name) const {
     const std::string path = (binaryDir / "screenshots" / folder / (name + ".png")).string();
-    writePng(picture, path);
+    writePng(picture, path, quickPngCompression);
     return path;
 }
