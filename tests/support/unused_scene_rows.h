@@ -133,4 +133,11 @@ inline std::vector<std::unique_ptr<BaseDemoScreen>>& keptForTheRun() {
     static auto* const kept = new std::vector<std::unique_ptr<BaseDemoScreen>>;
     return *kept;
 }
+// A new scene of that class, kept for the run: a test that sets it up again would otherwise
+// overwrite the programs of an earlier one.
+template <class Scene>
+Scene& newSceneKeptForTheRun() {
+    return static_cast<Scene&>(*keptForTheRun().emplace_back(std::make_unique<Scene>()));
+}
+
 }  // namespace unused_scenes

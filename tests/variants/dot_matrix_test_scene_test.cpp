@@ -13,6 +13,7 @@
 #include "tests/support/scene_fixtures/dot_matrix_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/scratch_working_folder.h"
+#include "tests/support/unused_scene_rows.h"
 #include "tests/support/unused_scene_frame.h"
 
 namespace {
@@ -21,8 +22,8 @@ const char* const screenshots = "dot_matrix_test_scene";
 const std::vector<int> ownTextures{36, 35, 37, 11, 5, 6, 7, 42, 0};
 const glm::vec4 marker(1.0f, 0.0f, 0.5f, 1.0f);
 
-// Like the show's scenes, the objects live in static storage: their programs stay for the run.
-DotMatrixTestScene scene;
+// Like the show's scenes, the scene without files lives in static storage: its programs stay for
+// the run.
 DotMatrixTestScene sceneWithoutFiles;
 
 std::vector<GLuint> programs(const DotMatrixTestScene& s) {
@@ -36,6 +37,7 @@ std::vector<GLuint> programs(const DotMatrixTestScene& s) {
 // through the final output to the window; at 18 it lands in target 18 and the window keeps what
 // it had. Without its two files the scene reports them and still draws its frame.
 TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
+    DotMatrixTestScene& scene = unused_scenes::newSceneKeptForTheRun<DotMatrixTestScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
@@ -104,6 +106,7 @@ TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
 // the scene's default camera and light members; light 4 always comes from the scene. The two
 // images that the scene's own list leaves out are bound before they are sampled.
 TEST(DotMatrixTestScene, CameraAndLightsFollowTheTracksOnlyWhileTheSyncRuns) {
+    DotMatrixTestScene& scene = unused_scenes::newSceneKeptForTheRun<DotMatrixTestScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     initFromScratchFolder(scene, builtInShaders);

@@ -13,6 +13,7 @@
 #include "tests/support/scene_fixtures/storm_fixtures.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/scratch_working_folder.h"
+#include "tests/support/unused_scene_rows.h"
 #include "tests/support/unused_scene_frame.h"
 
 namespace {
@@ -31,7 +32,6 @@ std::vector<std::string> postProcessingShaders() {
     return paths;
 }
 
-StormRaymarchScene scene;
 StormRaymarchScene sceneWithoutFiles;
 }  // namespace
 
@@ -39,6 +39,7 @@ StormRaymarchScene sceneWithoutFiles;
 // whatever the light tracks say; the colour offsets tint the clouds; index 79 binds nothing and
 // leaves the bloom without lens dirt, reported once.
 TEST(StormRaymarchScene, DrawsTheStormWithTheWindowsAspectAndItsOwnLights) {
+    StormRaymarchScene& scene = unused_scenes::newSceneKeptForTheRun<StormRaymarchScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
@@ -101,6 +102,7 @@ TEST(StormRaymarchScene, DrawsTheStormWithTheWindowsAspectAndItsOwnLights) {
 // The hot reload reports itself once and builds both programs again, which draw as before; without
 // its fragment file the storm program fails with the shader's report and the frame still draws.
 TEST(StormRaymarchScene, HotReloadBuildsTheProgramsAgainAndAMissingFileIsReported) {
+    StormRaymarchScene& scene = unused_scenes::newSceneKeptForTheRun<StormRaymarchScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
