@@ -30,15 +30,22 @@ fuzz() {
     "build-fuzz/corpus/$target" "$@" >"build-fuzz/$target.log" 2>&1 \
     || { tail -n 40 "build-fuzz/$target.log"; echo "Fuzzing with $target failed"; exit 1; }
 }
-fuzz track_keys_fuzz 30 build/media/tracks
 # The pack's first bytes: its block header and the start of the compressed stream.
 mkdir -p build-fuzz/seeds/pack
 head -c 4096 build/media/korrel.qm >build-fuzz/seeds/pack/korrel.qm
-fuzz pack_reader_fuzz 20 -max_len=4096 build-fuzz/seeds/pack
-# The stand-in models; their padding comments past 64 KiB are left off. assimp leaks on files it
-# refuses, so the leak check would only report the library.
-ASAN_OPTIONS=detect_leaks=0 fuzz model_import_fuzz 25 -max_len=65536 \
-  $(find build/media/source -name '*.fbx' -printf '%h\n' | sort -u)
+# Two at a time, a core each: the track reader beside the pack reader and then model import.
+fuzz track_keys_fuzz 30 build/media/tracks &
+trackReader=$!
+(
+  fuzz pack_reader_fuzz 20 -max_len=4096 build-fuzz/seeds/pack
+  # The stand-in models; their padding comments past 64 KiB are left off. assimp leaks on files
+  # it refuses, so the leak check would only report the library.
+  ASAN_OPTIONS=detect_leaks=0 fuzz model_import_fuzz 25 -max_len=65536 \
+    $(find build/media/source -name '*.fbx' -printf '%h\n' | sort -u)
+) &
+packAndModels=$!
+wait $trackReader
+wait $packAndModels
 
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
   set -e
