@@ -14,7 +14,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export MESA_SHADER_CACHE_DIR=$PWD/build/mesa-shader-cache
 
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# -O1 keeps every check and the frames of a report while the tests run several times faster than
+# At -O1, as the sanitizers advise: every check and a report's frames kept, the tests faster than
 # unoptimised.
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
   -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
