@@ -18,7 +18,7 @@ constexpr float closingPartSeconds[] = {3.0f, 7.4f, 10.0f};
 
 std::string pictureName(int part, int moment) {
     const int percent = static_cast<int>(moments[moment] * 100.0 + 0.5);
-    return "parts/part" + std::string(part < 10 ? "0" : "") + std::to_string(part) + "_" + std::to_string(percent);
+    return "parts/part" + std::string(part < 10 ? "0" : "") + std::to_string(part) + "_at_" + std::to_string(percent);
 }
 }  // namespace
 

@@ -27,7 +27,7 @@ private:
 // The mean of each factor x factor block; rows and columns past the last whole block are left off.
 Picture boxDownscale(const Picture& picture, int factor);
 
-// Compares the picture, downscaled, with the reference of that name ("parts/part07_50"). On a
+// Compares the picture, downscaled, with the reference of that name ("parts/part07_at_50"). On a
 // mismatch it writes the picture, the reference and their difference side by side into
 // build/screenshots/reference_pictures/ and fails naming that file; while redrawing it keeps the
 // picture as the reference instead.

@@ -57,9 +57,9 @@ const std::vector<ScriptedPart>& standinShow() {
                              {"spkr:spkr_text_clip", 0, 1, 0.05f, 0.5f}, {"spkr:spkr_text_offset", 0, 0.7f},
                              {"postprocess:crossfade", 0, 1, 0.8f, 0.95f}, {"spkr:spkr_tv_overlay", 0, 1, 0.85f, 1.0f}}},
         // parts 6 and 7 place their objects 5 units along -z from the origin; "cameraPos" is the
-        // camera offset itself, so a positive cam.z steps back from them. Part 6 plays its test
-        // picture, which carries the channel logo itself, until 1.41 s and again from 16.69 s: the
-        // logo track is on only between, a little inside. Its four spheres (5.62 to 8.57 s) close
+        // camera offset itself, so a positive cam.z steps back from them. The test
+        // picture of part 6, which carries the channel logo itself, plays until 1.41 s and again
+        // from 16.69 s: the logo track is on only between, a little inside. The part's four spheres (5.62 to 8.57 s) close
         // in from 5 units off to 1.5 as light:pl2_pos_x rises.
         {"filler", 1, 18.5, {{"tv:tv_show_mtv_overlay", 0, 1, 1.5f, 1.5f, MoveTiming::PartSeconds},
                              {"tv:tv_show_mtv_overlay", 1, 0, 16.6f, 16.6f, MoveTiming::PartSeconds},
