@@ -1,7 +1,5 @@
 #include "render/postprocess/post_process_shaders.h"
 
-#include <array>
-#include <iterator>
 #include <string>
 
 #include "render/postprocess/post_processing.h"
@@ -48,7 +46,7 @@ struct ShaderSlot {
 };
 
 // In loading order.
-constexpr ShaderSlot shaderSlots[] = {
+const ShaderSlot shaderSlots[] = {
     {&chromaBlurShader, "chromablur.frag"},
     {&glitcherShader, "pp_glitcher.frag"},
     {&artifactsShader, "artifacts2.glsl"},
@@ -83,15 +81,7 @@ constexpr ShaderSlot shaderSlots[] = {
     {&fisheyeShader, "fisheye.glsl"},
 };
 
-constexpr auto globals = [] {
-    std::array<Shader**, std::size(shaderSlots)> places{};
-    for (std::size_t i = 0; i < places.size(); ++i) places[i] = shaderSlots[i].global;
-    return places;
-}();
-
 }  // namespace
-
-std::span<Shader** const> postProcessShaderSlots() { return globals; }
 
 void loadPostProcessShaders() {
     for (const ShaderSlot& slot : shaderSlots) {

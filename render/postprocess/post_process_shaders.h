@@ -1,11 +1,6 @@
 #pragma once
 // The 32 programs of the post-processing passes; made while loading and kept for the run.
-#include <span>
-
 class Shader;
-
-// The places of the 32 programs, in loading order.
-std::span<Shader** const> postProcessShaderSlots();
 
 extern Shader* chromaBlurShader;
 extern Shader* glitcherShader;

@@ -9,7 +9,7 @@
 #include "render/asset_textures.h"
 #include "render/model_registry.h"
 #include "render/postprocess/post_process_quad.h"
-#include "render/postprocess/post_process_shaders.h"
+#include "render/postprocess/post_processing.h"
 #include "render/shader_files.h"
 #include "runtime/loading_screen.h"
 #include "runtime/scene_list.h"
@@ -18,7 +18,7 @@
 
 namespace {
 // What earlier starts made stays reachable, as it would in their process until its exit: the
-// programs that the scenes and the post-processing keep for the run are no leak, and the leak
+// programs that the scenes keep for the run are no leak, and the leak
 // checker still finds what a test really loses.
 std::vector<std::shared_ptr<const void>>& madeByEarlierStarts() {
     static auto* kept = new std::vector<std::shared_ptr<const void>>;
@@ -36,7 +36,7 @@ void beginAsNewProcess() {
         keep(std::move(live));
         remake(live, fresh);
     });
-    for (Shader** program : postProcessShaderSlots()) keep(std::exchange(*program, nullptr));
+    deletePostProcessShaders();
     fbos.clear();
     rtTextures.clear();
     assetTextures.clear();
