@@ -11,7 +11,6 @@
 #include "render/asset_textures.h"
 #include "render/demo_helper.h"
 #include "render/model_registry.h"
-#include "render/postprocess/post_processing.h"
 #include "render/render_params.h"
 #include "render/render_targets.h"
 #include "render/texture_units.h"
@@ -122,19 +121,11 @@ SceneHarness::SceneHarness(unsigned int randomSeed, Start what) : started_(what)
 }
 
 SceneHarness::~SceneHarness() {
-    // The show keeps its models and programs for the whole run; a test hands them back while its
-    // context still lives, and empties the lists the start filled, so that a later start in this
-    // process begins as in a new one. The loading screen's program is kept past its start, where
-    // the leak checker finds it reachable, as the unused variants' scenes are.
+    // The show keeps its models for the whole run; a test hands them back while its context still
+    // lives. The next start begins as in a new process (beginAsNewProcess) for the rest.
     for (auto& [key, model] : modelRegistry) delete model;
     modelRegistry.clear();
-    deletePostProcessShaders();
-    static auto* const loadingShadersOfEndedStarts = new std::vector<Shader*>;
-    loadingShadersOfEndedStarts->push_back(loadingShader);
-    demoParts.clear();
-    assetTextures.clear();
-    fbos.clear();
-    rtTextures.clear();
+    // The audio device closes with the show that opened it.
     BASS_Free();
     std::error_code ignored;
     if (!privateFolder_.empty()) std::filesystem::remove_all(privateFolder_, ignored);
