@@ -1,15 +1,22 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
 #include <snappy-c.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "tests/support/output_capture.h"
@@ -33,6 +40,28 @@ std::string snappyBlock(const std::string& contents) {
     snappy_compress(contents.data(), contents.size(), block.data(), &length);
     block.resize(length);
     return block;
+}
+
+// Runs body on a thread of its own on which every look at a path that does not follow a last
+// symbolic link (lstat) fails with that error; false when the kernel refused the filter. The
+// filter ends with the thread.
+bool whileLookupsFail(int error, const std::function<void()>& body) {
+    bool filtered = false;
+    std::thread([&] {
+        sock_filter failLookups[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_newfstatat, 0, 3),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[3])),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AT_SYMLINK_NOFOLLOW, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(failLookups)), failLookups};
+        filtered = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                   ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+        if (filtered) body();
+    }).join();
+    return filtered;
 }
 }  // namespace
 
@@ -391,7 +420,7 @@ TEST_F(DataPackTest, EverySubFolderIsCheckedAsTheTopOne) {
     EXPECT_NE(capture.out().find(" had mode 0755: now 0700"), std::string::npos) << capture.out();
 }
 
-TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
+TEST_F(DataPackTest, AFolderNameTooLongIsReportedWithTheReason) {
     DataPack pack;
     pack.tempFolderName = std::string(300, 'k');
     OutputCapture capture;
@@ -400,15 +429,32 @@ TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
 }
 
 // Mended fault: a folder that could not be made was reported by the look at it afterwards, "No
-// such file or directory", in place of the reason the making failed. The kernel's own file system
-// lets nobody make a folder in it, the way a read-only disk would not.
+// such file or directory", in place of the reason the making failed. Nobody can make a folder
+// under a plain file, whoever runs the test and however the machine mounts its disks.
 TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
-    ASSERT_TRUE(fs::is_directory("/sys"));
-    ::setenv("TMPDIR", "/sys", 1);
+    writeAll(tempDir / "plain", "not a folder");
     DataPack pack;
+    pack.tempFolderName = "plain/korrel";
     OutputCapture capture;
     EXPECT_FALSE(pack.createTempDirs());
-    EXPECT_EQ(capture.out(), "Could not create /sys/korrel: Operation not permitted\n");
+    EXPECT_EQ(capture.out(), "Could not create " + (tempDir / "plain" / "korrel").string() + ": Not a directory\n");
+}
+
+// A folder made, or there already, that cannot then be looked at (another process took it away
+// or locked it in between) is reported with the look's own reason.
+TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
+    DataPack pack;
+    bool made = true;
+    std::string out;
+    const bool filtered = whileLookupsFail(EACCES, [&] {
+        OutputCapture capture;
+        made = pack.createTempDirs();
+        out = capture.out();
+    });
+    if (!filtered) GTEST_SKIP() << "this kernel lets no thread filter its own system calls";
+    EXPECT_FALSE(made);
+    EXPECT_EQ(out, "Cannot access " + extractionFolder() + ": Permission denied\n");
+    EXPECT_TRUE(fs::is_directory(extractionFolder()));
 }
 
 // Mended fault: the message did not say which directory could not be had.

@@ -68,6 +68,13 @@ TEST_P(RenderTargetsGl, NumberedTargetsHaveTheirSizesAndAreComplete) {
     EXPECT_EQ(spectrumTextureIndex, 19);
     EXPECT_EQ(waveformTextureIndex, 20);
     EXPECT_EQ(matrixTextureIndex, 0);
+    // Parts 15 to 17 show target 18 before anything is pre-rendered into it: it starts opaque black.
+    const std::vector<float> preRender =
+        textureFloats(rtTextures[18], GL_RGBA, static_cast<size_t>(mode.render.width) * mode.render.height * 4);
+    int notOpaqueBlack = 0;
+    for (size_t i = 0; i < preRender.size(); i += 4)
+        notOpaqueBlack += preRender[i] != 0.0f || preRender[i + 1] != 0.0f || preRender[i + 2] != 0.0f || preRender[i + 3] != 1.0f;
+    EXPECT_EQ(notOpaqueBlack, 0);
     for (int i = 0; i < 19; ++i) {
         SCOPED_TRACE("target " + std::to_string(i));
         GLuint texture = rtTextures[i];

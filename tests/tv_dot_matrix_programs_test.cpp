@@ -1,3 +1,4 @@
+// part 8: its screen programs alone over small fixtures.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -14,7 +15,6 @@
 #include "tests/support/rgba_picture.h"
 #include "tests/support/scene_harness.h"
 
-// part 8: its screen programs alone over small fixtures.
 namespace {
 using glm::vec4;
 
@@ -176,6 +176,7 @@ TEST_F(DotMatrixPrograms, ScreenNoiseAndBackdropFollowTheirInputs) {
     EXPECT_TRUE(near(centreCovered, mixRgb(centreFaint, vec4(backdrop, 1.0f), 0.8f)));
 }
 
+// The skull picture, built by this part and drawn by part 9: "mix_factor" 1 shows only the
 // graffiti picture, 0 none of it, and "texts_yoffset" picks the atlas line shown in the text band.
 TEST_F(DotMatrixPrograms, SkullPictureMixesInTheGraffitiAndPicksItsTextLine) {
     constexpr int width = 64, height = 100;

@@ -1,5 +1,6 @@
-// part 1: the balls under their count and the wheel blend, and the radial copy program over small
-// fixture pictures. Its pre-render into render target 18 is tested with part 0's cross-fade.
+// part 1: the balls under their count and the wheel blend. Its radial copy alone is tested in
+// tests/radial_copy_test.cpp, its pre-render into render target 18 with part 0's cross-fade in
+// corvanel_title_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -304,7 +304,8 @@ TEST(MonitorWall, ScreensShowWhatThePatternGives) {
     SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
 
-    // Before any pre-render target 18 is black: monitor 8 shows a dark screen.
+    // Target 18 black, as before any pre-render: monitor 8 shows a dark screen.
+    fillWith(rtTextures[18], {0.0f, 0.0f, 0.0f, 1.0f});
     setTracks(2);
     EXPECT_EQ(lookName(lookOf(sceneFrame(show, "target18_before_prerender"), screenRect(8))), lookName(Look::Dark));
 
@@ -399,7 +400,6 @@ TEST(MonitorWall, RowTracksTurnTheirLevelOnly) {
     }
 }
 
-// The stand-in show's frames, and a model without the meshes the wall names.
 // The room takes the directional light at 0.15 beside its ambient 0.95: with the light turned
 // round, no point of it brightens or darkens by more than (0.95 + 0.15) / 0.95. Drawn without the
 // monitors.
@@ -427,6 +427,7 @@ TEST(MonitorWall, TheRoomTakesLittleOfTheDirectionalLight) {
     EXPECT_LT(most, 1.1f / 0.95f + 0.01f);
 }
 
+// The stand-in show's frames, and a model without the meshes the wall names.
 TEST(MonitorWall, StandinShowAndMissingModels) {
     SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();

@@ -57,8 +57,6 @@ TEST(CorvanelTVDotMatrixScene, DrawsEveryTrackSettingToAFinitePicture) {
     }
 }
 
-// The skull picture, built by this part and drawn by part 9: "mix_factor" 1 shows only the
-
 // Each text track shows the text in its own band of the picture's height (0.6 to 0.96 for
 // dotmatrix:dotmatrix_a1, 0.5 to 0.6 for a2, 0.35 to 0.5 for a3): most of what it changes in the
 // window lies there.

@@ -82,8 +82,6 @@ TEST(SceneFrame, SlicerAndCrossfadeRunOnlyWhenTheirTrackIsAboveZero) {
 TEST(SceneFrame, ASecondBindTexturesBindsNothingAndTheSharedValuesHoldInEveryPart) {
     SceneHarness& show = SceneHarness::shared();
     ASSERT_TRUE(show.ready()) << show.error();
-    EXPECT_EQ(show.target(preRenderTarget).pixelsUnlike(glm::vec4(0, 0, 0, 1), 0.0f), 0)
-        << "render target 18 starts black";
 
     show.renderPart(16, 1.0f, 1.0f);
     const GLuint introImage = assetTextures[62];
