@@ -44,13 +44,46 @@ trackReader=$!
     $(find build/media/source -name '*.fbx' -printf '%h\n' | sort -u)
 ) &
 packAndModels=$!
-wait $trackReader
-wait $packAndModels
+# A job that fails stops the other one: no fuzzer outlives the script.
+for job in $trackReader $packAndModels; do
+  wait "$job" && continue
+  for other in $trackReader $packAndModels; do
+    pkill -P "$other" || true
+    kill "$other" 2>/dev/null || true
+  done
+  exit 1
+done
 
+# Each shard runs its tests in an order shuffled by a seed of this commit's own (gtest takes 1 to
+# 99999): every commit tries another order, and the same commit that order again.
+# (The checkout may belong to another user, as in a container.)
+seed=$(( 0x$(git -c safe.directory="$PWD" rev-parse --short=7 HEAD) % 99999 + 1 ))
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
+cat <<MESSAGE
+Tests run shuffled with seed $seed. To run a shard's tests in the same order again, from build/ or
+build-asan/, with N and I from the shard's first line "Note: This is test shard I+1 of N.":
+  GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed GTEST_TOTAL_SHARDS=N GTEST_SHARD_INDEX=I \\
+    LP_NUM_THREADS=1 SDL_AUDIODRIVER=dummy xvfb-run -a tests/<binary>
+MESSAGE
+
+# The sanitizers write their reports into files of their own, printed at the end: a report made
+# while a test captures its output, or by a program a test starts, reaches this log as well.
+reports=$PWD/build-asan/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
   set -e
   ctest --test-dir build --output-on-failure -j $jobs
-  # LeakSanitizer's exit-time thread tracer now and then crashes among the GL driver's worker
-  # threads after a test has passed; a test that fails in this tree gets two more runs.
-  ctest --test-dir build-asan --output-on-failure -j $jobs --repeat until-pass:3
-"
+  # The rasterizer draws on each test's own thread here: LeakSanitizer's exit-time thread tracer
+  # now and then crashed among its worker threads.
+  LP_NUM_THREADS=0 ASAN_OPTIONS=log_path=$reports/report UBSAN_OPTIONS=log_path=$reports/report \
+    ctest --test-dir build-asan --output-on-failure -j $jobs
+" || status=$?
+for report in "$reports"/report.*; do
+  [ -e "$report" ] || continue
+  echo "Sanitizer report $report:"
+  cat "$report"
+  status=1
+done
+exit $status
