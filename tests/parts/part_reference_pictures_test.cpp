@@ -2,23 +2,52 @@
 // moves, recolours, hides or shows what a part draws fails here even where no other test looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <sstream>
 #include <string>
 
+#include "sync/sync_tracks.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
-constexpr double moments[] = {0.1, 0.5, 0.9};
+constexpr int momentCount = 3;
+constexpr double fractions[momentCount] = {0.1, 0.5, 0.9};
 constexpr int partCount = 18;
-// The stand-in show gives part 17 less than a second, all of it plain blue: its moments are the
-// digits, the screen switching off and the dots, under the stand-in tracks of its middle.
-constexpr int closingPart = 17;
-constexpr float closingPartSeconds[] = {3.0f, 7.4f, 10.0f};
 
+// The stand-in show gives these parts less than a second, too little to reach what their programs
+// time: their moments are part times, under the stand-in tracks of the part's middle changed by
+// `tracks` where those would hide what the moments are chosen to show.
+struct ChosenPartTimes {
+    int part;
+    float seconds[momentCount];
+    void (*tracks)();
+};
+const ChosenPartTimes chosenPartTimes[] = {
+    // The turning cube, the four spheres and the metaballs; the test picture alone until 1.41 s.
+    // The spheres stand 8 - pl2_pos_x from the centre: at the middle's 3 beyond the picture's
+    // edges, at 5.8 (the full-length show's value at 8 s) inside them.
+    {6, {3.0f, 8.0f, 12.0f}, [] { SyncValues.pl2_pos_x = 5.8f; }},
+    // The digits, the screen switching off and the dots; plain blue until then.
+    {17, {3.0f, 7.4f, 10.0f}, [] {}},
+};
+
+const ChosenPartTimes* chosenTimesOf(int part) {
+    const auto* found = std::find_if(std::begin(chosenPartTimes), std::end(chosenPartTimes),
+                                     [part](const ChosenPartTimes& chosen) { return chosen.part == part; });
+    return found == std::end(chosenPartTimes) ? nullptr : found;
+}
+
+// "parts/part07_at_50" at half the part's rows, "parts/part17_at_7.4s" at 7.4 s of part time.
 std::string pictureName(int part, int moment) {
-    const int percent = static_cast<int>(moments[moment] * 100.0 + 0.5);
-    return "parts/part" + std::string(part < 10 ? "0" : "") + std::to_string(part) + "_at_" + std::to_string(percent);
+    std::ostringstream name;
+    name << "parts/part" << (part < 10 ? "0" : "") << part << "_at_";
+    if (const ChosenPartTimes* chosen = chosenTimesOf(part))
+        name << chosen->seconds[moment] << "s";
+    else
+        name << static_cast<int>(fractions[moment] * 100.0 + 0.5);
+    return name.str();
 }
 }  // namespace
 
@@ -29,14 +58,15 @@ TEST_P(PartReferencePictures, StandinShowMomentsLookAsKept) {
     ASSERT_TRUE(show.ready()) << show.error();
     const int part = GetParam();
     const WindowAtRenderSize atRenderSize;
-    for (int moment = 0; moment < static_cast<int>(std::size(moments)); ++moment) {
-        SCOPED_TRACE(testing::Message() << "part " << part << " at " << moments[moment]);
-        if (part == closingPart) {
+    for (int moment = 0; moment < momentCount; ++moment) {
+        SCOPED_TRACE(pictureName(part, moment));
+        if (const ChosenPartTimes* chosen = chosenTimesOf(part)) {
             const float musicSeconds = show.useStandinShowTracks(part, 0.5);
-            const float partSeconds = closingPartSeconds[moment];
+            chosen->tracks();
+            const float partSeconds = chosen->seconds[moment];
             show.renderPart(part, musicSeconds + partSeconds, partSeconds);
         } else {
-            show.renderStandinShow(part, moments[moment]);
+            show.renderStandinShow(part, fractions[moment]);
         }
         expectLikeReference(atRenderSize.picture(), pictureName(part, moment));
     }

@@ -15,26 +15,43 @@
 namespace {
 const std::filesystem::path references = std::filesystem::path(CORVANEL_SOURCE_DIR) / "tests" / "data" /
                                          "reference_pictures";
-const std::filesystem::path mismatches = std::filesystem::path(CORVANEL_BINARY_DIR) / "screenshots" /
-                                         "reference_pictures";
+const std::filesystem::path screenshots = std::filesystem::path(CORVANEL_BINARY_DIR) / "screenshots" /
+                                          "reference_pictures";
 
 // A quarter of the render size keeps the pictures small and averages away the film grain.
 constexpr int downscaleFactor = 4;
-// A pixel differs when a channel is off by more than this many of 255 levels; a picture differs
-// when more pixels than that share of them do. Measured: drawn with LP_NUM_THREADS=1 and 8, with
-// LP_NATIVE_VECTOR_WIDTH=128 and 256 and in the sanitizer tree, every picture came out the same to
-// the level (largest difference 0). The margin is for processors that round otherwise; the
-// faintest slips it must catch move 1200 pixels of part 15 and 230 of the deferred shading
-// scene by 9 to 21 levels.
+// A pixel differs when a channel is off by more than levelTolerance of 255 levels; a picture
+// differs when more than pixelShareTolerance of its pixels do, or any channel of any pixel is off
+// by more than largestLevels. Measured: drawn with LP_NUM_THREADS=1 and 8, with
+// LP_NATIVE_VECTOR_WIDTH=128 and 256, in the normal and the sanitizer tree, all 72 pictures came out
+// the same to the level (no pixel differed; largest difference 0). The margin is for processors
+// that round otherwise. The faintest slips the rule must catch: the pose-morph dancer gone (52
+// pixels off by more than 8 levels, the most by 61), 1200 pixels of part 15 and 230 of the
+// deferred shading scene moved by 9 to 21 levels.
 constexpr int levelTolerance = 8;
-constexpr double pixelShareTolerance = 0.002;
+constexpr double pixelShareTolerance = 0.0002;
+constexpr int largestLevels = 32;
+// How far the picture is from the reference: the pixels off by more than levelTolerance in some
+// channel, and the largest difference of any channel, in levels.
+struct Difference {
+    int unlike = 0;
+    int largest = 0;
+};
+Difference differenceOf(const Picture& drawn, const Picture& reference) {
+    Difference difference;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        int pixelLargest = 0;
+        for (int c = 0; c < 3; ++c)
+            pixelLargest = std::max(pixelLargest, std::abs(channelLevel(drawn.pixels[i][c]) -
+                                                           channelLevel(reference.pixels[i][c])));
+        difference.unlike += pixelLargest > levelTolerance ? 1 : 0;
+        difference.largest = std::max(difference.largest, pixelLargest);
+    }
+    return difference;
+}
+
 // How much brighter the difference picture shows a difference.
 constexpr float differenceGain = 4.0f;
-
-bool redrawing() {
-    const char* redraw = std::getenv("CORVANEL_REDRAW_REFERENCES");
-    return redraw && std::string(redraw) == "1";
-}
 
 // The picture as a PNG of it holds it: each channel in 256 levels.
 Picture asStored(const Picture& picture) {
@@ -59,7 +76,7 @@ Picture readReference(const std::filesystem::path& path) {
     return picture;
 }
 
-// The picture, the reference and their difference, side by side.
+// The reference, the picture and their difference, side by side.
 Picture sideBySide(const Picture& picture, const Picture& reference) {
     const int width = picture.width, height = picture.height;
     Picture all{3 * width, height, std::vector<glm::vec4>(static_cast<std::size_t>(3 * width) * height)};
@@ -67,8 +84,8 @@ Picture sideBySide(const Picture& picture, const Picture& reference) {
         for (int x = 0; x < width; ++x) {
             const glm::vec4 drawn = picture.at(x, y), kept = reference.at(x, y);
             const std::size_t row = static_cast<std::size_t>(y) * all.width;
-            all.pixels[row + x] = drawn;
-            all.pixels[row + width + x] = kept;
+            all.pixels[row + x] = kept;
+            all.pixels[row + width + x] = drawn;
             all.pixels[row + 2 * width + x] = glm::vec4(glm::vec3(glm::abs(drawn - kept)) * differenceGain, 1.0f);
         }
     return all;
@@ -99,23 +116,24 @@ Picture boxDownscale(const Picture& picture, int factor) {
 
 void expectLikeReference(const Picture& picture, const std::string& name) {
     const Picture drawn = asStored(boxDownscale(picture, downscaleFactor));
+    const std::string drawnPath = (screenshots / "drawn" / (name + ".png")).string();
+    EXPECT_TRUE(writePng(drawn, drawnPath)) << "cannot write " << drawnPath;
+    EXPECT_GT(drawn.pixelsUnlike(drawn.pixels.front(), 0.5f / 255.0f), 0)
+        << drawnPath << " is one flat colour: a reference of it would hold nothing of what was drawn";
     const std::filesystem::path referencePath = references / (name + ".png");
-    if (redrawing()) {
-        EXPECT_TRUE(writePng(drawn, referencePath.string())) << "cannot write " << referencePath;
-        return;
-    }
     const Picture reference = readReference(referencePath);
     if (reference.width != drawn.width || reference.height != drawn.height) {
         ADD_FAILURE() << "no reference of " << drawn.width << " x " << drawn.height << " at " << referencePath
                       << ": draw the references with tools/redraw-references.sh and look at them";
         return;
     }
-    const int unlike = drawn.pixelsUnlike(reference, (static_cast<float>(levelTolerance) + 0.5f) / 255.0f);
-    const int allowed = static_cast<int>(pixelShareTolerance * static_cast<double>(drawn.pixels.size()));
-    if (unlike <= allowed) return;
-    const std::string path = (mismatches / (name + ".png")).string();
+    const Difference difference = differenceOf(drawn, reference);
+    const int allowedUnlike = static_cast<int>(pixelShareTolerance * static_cast<double>(drawn.pixels.size()));
+    if (difference.unlike <= allowedUnlike && difference.largest <= largestLevels) return;
+    const std::string path = (screenshots / "unlike" / (name + ".png")).string();
     writePng(sideBySide(drawn, reference), path, quickPngCompression);
-    ADD_FAILURE() << unlike << " pixels of " << drawn.pixels.size() << " differ from the reference by more than "
-                  << levelTolerance << " of 255 levels (" << allowed << " may): " << path
-                  << " shows the picture, the reference and their difference";
+    ADD_FAILURE() << difference.unlike << " pixels of " << drawn.pixels.size() << " differ from the reference by more than "
+                  << levelTolerance << " of 255 levels (" << allowedUnlike << " may), the most by "
+                  << difference.largest << " (" << largestLevels << " may): " << path
+                  << " shows the reference, the picture and their difference";
 }

@@ -2,8 +2,9 @@
 // Frames compared with the pictures kept in tests/data/reference_pictures/, which hold them box-
 // filtered down to a quarter of the render size: what a part or variant draws, held in place.
 //
-// After an intended change, tools/redraw-references.sh draws them anew (the tests keep what they
-// draw while CORVANEL_REDRAW_REFERENCES=1); look at every new picture before committing it.
+// The tests only compare: each writes what it drew into build/screenshots/reference_pictures/drawn/,
+// and after an intended change tools/redraw-references.sh copies those pictures over the kept
+// ones, saying what changed; look at every new picture before committing it.
 #include <string>
 
 #include "tests/support/picture.h"
@@ -27,8 +28,9 @@ private:
 // The mean of each factor x factor block; rows and columns past the last whole block are left off.
 Picture boxDownscale(const Picture& picture, int factor);
 
-// Compares the picture, downscaled, with the reference of that name ("parts/part07_at_50"). On a
-// mismatch it writes the picture, the reference and their difference side by side into
-// build/screenshots/reference_pictures/ and fails naming that file; while redrawing it keeps the
-// picture as the reference instead.
+// Compares the picture, downscaled, with the reference of that name ("parts/part07_at_50"), after
+// writing it to build/screenshots/reference_pictures/drawn/<name>.png. On a mismatch it writes the
+// reference, the picture and their difference side by side into
+// build/screenshots/reference_pictures/unlike/<name>.png and fails naming that file. A picture of
+// one flat colour fails too: it would hold nothing of what was drawn.
 void expectLikeReference(const Picture& picture, const std::string& name);

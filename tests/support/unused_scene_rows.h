@@ -98,7 +98,7 @@ inline std::vector<Row> rows() {
         row<SciFiBuildingsScene>("sci_fi_buildings", 3, sci_fi_buildings_fixtures::builtInShaders,
                                  [](const ScratchWorkingFolder& s) {
                                      sci_fi_buildings_fixtures::writeBuilding(s);
-                                     writeMiramarFaces(s);
+                                     sci_fi_buildings_fixtures::writeSky(s);
                                  }),
         row<DeferredShadingScene>("deferred_shading", 2, deferred_shading_fixtures::builtInShaders,
                                   deferred_shading_fixtures::writeAllFixtures),

@@ -1,11 +1,14 @@
-// The sci-fi buildings warehouse: set-up and frames over fixtures (a wall, six flat sky faces) and
+// The sci-fi buildings warehouse: set-up and frames over fixtures (a wall, six shaded sky faces) and
 // without them; the building through the quaternion camera, the sky picture through the yaw/pitch
 // camera, the combine of both, and the chain whose bloom and anti-aliasing follow the flags.
 #include <gtest/gtest.h>
 
 #include <assimp/matrix4x4.h>
+#include <glm/glm.hpp>
 
+#include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "render/asset_textures.h"
 #include "render/postprocess/post_process_shaders.h"
@@ -49,6 +52,18 @@ void main()
 void expectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(actual[c], expected[c], tolerance) << "component " << c;
 }
+
+// The sky's colour at a pixel of the sky picture, its skybox program drawing the face at 0.35. The
+// yaw/pitch camera looks along -z through 45 degrees at the middle of the back face; the cube map
+// shows that face mirrored and the loader flips each face upside down, so the picture's top right
+// shows the face's bottom left (texel centres at whole numbers, the file's top row 0).
+glm::vec3 skySeenAt(const Picture& sky, int x, int y) {
+    const float halfHeight = std::tan(glm::radians(22.5f));
+    const glm::vec2 fromMiddle = (glm::vec2(x, y) + 0.5f) / glm::vec2(sky.width, sky.height) * 2.0f - 1.0f;
+    const glm::vec2 direction = fromMiddle * glm::vec2(halfHeight * static_cast<float>(sky.width) / sky.height, halfHeight);
+    const glm::vec2 texel = 0.5f * (1.0f + glm::vec2(-direction.x, direction.y)) * static_cast<float>(skyFaceSize) - 0.5f;
+    return miramarFaces()[backFace].colour() * skyShade(texel.x, texel.y) * 0.35f;
+}
 }  // namespace
 
 TEST(SciFiBuildingsScene, CombinesTheSkyAndTheBuildingBeforeItsChain) {
@@ -57,7 +72,7 @@ TEST(SciFiBuildingsScene, CombinesTheSkyAndTheBuildingBeforeItsChain) {
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(builtInShaders);
     writeBuilding(scratch);
-    writeMiramarFaces(scratch);
+    writeSky(scratch);
 
     SciFiBuildingsScene scene;
     {
@@ -120,7 +135,10 @@ TEST(SciFiBuildingsScene, CombinesTheSkyAndTheBuildingBeforeItsChain) {
     const Picture combined = show.target(0);
     show.screenshot(sky, folder, "sky_target4");
     show.screenshot(show.window(), folder, "window_without_bloom_and_fxaa");
-    expectNear(glm::vec3(sky.at(450, 253)), miramarFaces()[backFace].colour() * 0.35f, 2e-3f);
+    for (auto [x, y] : {std::pair{450, 253}, {150, 60}, {750, 60}, {150, 440}, {750, 440}}) {
+        SCOPED_TRACE(testing::Message() << "sky at " << x << ", " << y);
+        expectNear(glm::vec3(sky.at(x, y)), skySeenAt(sky, x, y), 2e-3f);
+    }
     EXPECT_EQ(combined.pixelsUnlike(sky, 1e-3f), 0);
 
     // The combine gets both pictures: the sky as "renderTexture", the building as "renderTexture2".
