@@ -9,12 +9,14 @@
 
 namespace {
 
-// GLEW names only its first errors; the one a lost display gives reads "Unknown error".
+std::string displayNamed() {
+    const char* display = std::getenv("DISPLAY");
+    return std::string(" (DISPLAY=") + (display ? display : "") + ")";
+}
+
+// GLEW names only its first errors; the one a context without GLX gives reads "Unknown error".
 std::string glewFailure(GLenum status) {
-    if (status == GLEW_ERROR_NO_GLX_DISPLAY) {
-        const char* display = std::getenv("DISPLAY");
-        return std::string("glewInit: no GLX display is current (DISPLAY=") + (display ? display : "") + ")";
-    }
+    if (status == GLEW_ERROR_NO_GLX_DISPLAY) return "glewInit: no GLX display is current" + displayNamed();
     return std::string("glewInit: ") + reinterpret_cast<const char*>(glewGetErrorString(status));
 }
 
@@ -26,7 +28,8 @@ void endBeforeNextTestContext(void (*end)()) { endKeptContext = end; }
 
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
     if (auto end = std::exchange(endKeptContext, nullptr)) end();
-    // A busy display now and then refuses a context that it gives on the next try.
+    // An X server resets when its last client leaves, unless started with -noreset, and drops the
+    // connections it is still setting up then: the next try connects anew.
     if (start()) return;
     std::fprintf(stderr, "The GL context did not start (%s); trying once more.\n", error_.c_str());
     start();
@@ -45,7 +48,10 @@ bool GlTestContext::start() {
         end();
         return false;
     };
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail(std::string("SDL_Init: ") + SDL_GetError());
+    // Our GLEW speaks GLX: SDL's other drivers (Wayland, then offscreen EGL) give no context it
+    // can load, and trying them hides that the X display did not open.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail(std::string("SDL_Init: ") + SDL_GetError() + displayNamed());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
