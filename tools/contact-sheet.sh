@@ -10,6 +10,6 @@ bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export LP_NUM_THREADS=${LP_NUM_THREADS:-$(nproc)}
 export SDL_AUDIODRIVER=dummy
 run=()
-[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1920x1080x24")
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1920x1080x24 -noreset")
 "${run[@]}" build/tools/contact_sheet/make_contact_sheet build/contact-sheet.png "$@" >build/contact-sheet.log
 echo "build/contact-sheet.png"

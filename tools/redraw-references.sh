@@ -20,7 +20,7 @@ rm -rf "$drawn" "$redrawn"
 export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 export SDL_AUDIODRIVER=dummy
 run=()
-[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1920x1080x24")
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1920x1080x24 -noreset")
 # The tests fail where a picture changed: that is what this script is for.
 (
   cd build

@@ -63,7 +63,7 @@ cat <<MESSAGE
 Tests run shuffled with seed $seed. To run a shard's tests in the same order again, from build/ or
 build-asan/, with N and I from the shard's first line "Note: This is test shard I+1 of N.":
   GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed GTEST_TOTAL_SHARDS=N GTEST_SHARD_INDEX=I \\
-    LP_NUM_THREADS=1 SDL_AUDIODRIVER=dummy xvfb-run -a tests/<binary>
+    LP_NUM_THREADS=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" tests/<binary>
 MESSAGE
 
 # The sanitizers write their reports into files of their own, printed at the end: a report made
@@ -72,7 +72,9 @@ reports=$PWD/build-asan/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
 status=0
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "
+# Without -noreset Xvfb resets whenever its last client leaves and drops the connections it is
+# still setting up then: a test's context would not start.
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c "
   set -e
   ctest --test-dir build --output-on-failure -j $jobs
   # The rasterizer draws on each test's own thread here: LeakSanitizer's exit-time thread tracer
