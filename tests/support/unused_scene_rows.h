@@ -128,6 +128,7 @@ inline std::vector<int> contexts() {
     return numbers;
 }
 
+// The scenes kept for the run (tests/support/kept_scenes.h), named here too.
 using ::keptForTheRun;
 using ::newSceneKeptForTheRun;
 
