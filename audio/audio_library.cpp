@@ -263,3 +263,9 @@ bool BASS_Free() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return succeed(true);
 }
+
+void resetAudioLibrary() {
+    BASS_Free();
+    library.nextHandle = 1;
+    library.lastError = audioOk;
+}

@@ -56,3 +56,6 @@ bool BASS_ChannelPause(HSTREAM handle);
 bool BASS_Update(std::uint32_t period);
 // Closes the device and releases every stream; their handles are invalid afterwards.
 bool BASS_Free();
+// As a new process has it: closed, the first handle next and no error. Tests that begin as in a
+// new process call this; the show never does.
+void resetAudioLibrary();

@@ -89,11 +89,12 @@ public:
     std::string directory;
     std::string name;
     bool verbose = false;
+    // The names getMeshByName has reported missing, each once a run.
+    std::set<std::string> reportedMissingMeshes;
 
 private:
     void printLights(const aiScene* scene);
 
-    std::set<std::string> reportedMissingMeshes;
     // The images of the file being loaded that were decoded ahead; null outside a load.
     std::map<std::string, PendingTexture>* decodedImages = nullptr;
 };

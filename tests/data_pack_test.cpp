@@ -472,8 +472,6 @@ TEST_F(DataPackTest, AnUnusableTemporaryDirectoryIsNamed) {
         {"a file", "TMPDIR", plainFile, "\"" + plainFile + "\" (TMPDIR): Not a directory"},
         {"a file, named by TMP", "TMP", plainFile, "\"" + plainFile + "\" (TMP): Not a directory"},
     };
-    const char* const savedTmp = std::getenv("TMP");
-    const std::optional<std::string> tmp = savedTmp ? std::optional<std::string>(savedTmp) : std::nullopt;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ::unsetenv("TMPDIR");
@@ -483,8 +481,6 @@ TEST_F(DataPackTest, AnUnusableTemporaryDirectoryIsNamed) {
         EXPECT_FALSE(DataPack().unpack(packFile, true, directory()));
         EXPECT_EQ(capture.out(), "Cannot access the temporary directory " + c.message + "\n");
     }
-    if (tmp) ::setenv("TMP", tmp->c_str(), 1);
-    else ::unsetenv("TMP");
 }
 
 TEST_F(DataPackTest, AFolderOfAnotherUserIsRefusedAtAnyLevel) {

@@ -52,16 +52,13 @@ TEST(SetRenderResolution, FollowsTheMode) {
 }
 
 // Under the test display there is a display but nobody to answer: the box is not shown when
-// SDL video cannot even start, and that must read as No, said in one line.
+// SDL video cannot even start, and that must read as No, said in one line. The test's end puts
+// the environment back.
 TEST(AskHighRes, WithoutADisplayTheAnswerIsNoAndSaidSo) {
-    const char* display = std::getenv("DISPLAY");
-    std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
     OutputCapture capture;
     EXPECT_NE(askHighRes(), IDYES);
-    if (display) setenv("DISPLAY", saved.c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
     const std::string out = capture.out();
     EXPECT_EQ(out.rfind("The start question cannot be shown (", 0), 0u) << out;
     EXPECT_TRUE(out.ends_with("): its answer is taken as No\n")) << out;

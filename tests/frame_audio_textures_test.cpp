@@ -24,8 +24,6 @@ struct AudioSeen {
     float waveform;
 };
 
-std::vector<AudioSeen> seen;
-
 float firstTexel(GLuint texture) {
     std::array<float, audioTextureWidth> values{};
     glGetTextureImage(texture, 0, GL_RED, GL_FLOAT, sizeof values, values.data());
@@ -34,12 +32,13 @@ float firstTexel(GLuint texture) {
 
 class AudioReadingScene : public BaseDemoScreen {
 public:
-    explicit AudioReadingScene(int part) : part(part) {}
+    AudioReadingScene(int part, std::vector<AudioSeen>& seen) : part(part), seen(seen) {}
     void render(std::vector<GLuint>, std::vector<GLuint> rtTextures, std::vector<GLuint>) override {
         seen.push_back(
             {part, firstTexel(rtTextures[spectrumTextureIndex]), firstTexel(rtTextures[waveformTextureIndex])});
     }
     int part;
+    std::vector<AudioSeen>& seen;
 };
 
 }  // namespace
@@ -49,9 +48,10 @@ TEST(FrameAudioTextures, AreUploadedAfterThePreRendersAndBeforeTheRender) {
     ASSERT_TRUE(gl.ready()) << gl.error();
     RenderParams.renderWidth = RenderParams.renderHeight = 16;
     createRenderTargets(16, 16);
+    std::vector<AudioSeen> seen;
     std::array<std::unique_ptr<AudioReadingScene>, partCount> scenes;
     for (int i = 0; i < partCount; ++i) {
-        scenes[i] = std::make_unique<AudioReadingScene>(i);
+        scenes[i] = std::make_unique<AudioReadingScene>(i, seen);
         demoParts.push_back(scenes[i].get());
     }
     // Last frame's audio in the textures. Without music this frame's analysis reads silence: a

@@ -68,7 +68,6 @@ TEST(HotReload, RebuildsTheScenesShadersAndEveryPostProcessingProgramFromTheFile
     GlTestContext gl(4, 4);
     ASSERT_TRUE(gl.ready()) << gl.error();
     TempDir folder;
-    const fs::path saved = fs::current_path();
     fs::current_path(folder.path());
     usePackedResources = false;
     {
@@ -84,7 +83,6 @@ TEST(HotReload, RebuildsTheScenesShadersAndEveryPostProcessingProgramFromTheFile
     OutputCapture capture;
     scene.hotReload();
     capture.stop();
-    fs::current_path(saved);
 
     // The same file again, now 0.3 brighter.
     const std::vector<int> reloaded = greysDrawn();

@@ -105,7 +105,6 @@ TEST(ImagePointCloud, PackedResourcesReadTheImageExtractedIntoTextures) {
 
     ImagePointCloud cloud;
     cloud.load("./textures/" + name);
-    ::unsetenv("TMPDIR");
 
     EXPECT_EQ(cloud.width, 1);
     EXPECT_EQ(cloud.positions.size(), 1u);

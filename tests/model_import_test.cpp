@@ -279,10 +279,8 @@ TEST_F(ModelImport, OnlyTrianglesBecomeIndices) {
 TEST_F(ModelImport, ABareFileNameReadsItsTexturesFromTheCurrentFolder) {
     writePng(folder.path("bare_d.png"), 4);
     writeModelFixture(folder.path("bare.fbx"), {{.name = "Bare", .textures = {{aiTextureType_DIFFUSE, "bare_d.png"}}}});
-    const auto saved = std::filesystem::current_path();
     std::filesystem::current_path(folder.path(""));
     auto model = import("bare.fbx");
-    std::filesystem::current_path(saved);
     EXPECT_EQ(model->directory, ".");
     ASSERT_EQ(model->meshes.size(), 1u);
     EXPECT_EQ(listOf(model->meshes[0]), (std::vector<Listed>{{"texture_diffuse", "bare_d.png"}}));

@@ -13,6 +13,7 @@
 #include "scenes/corvanel_c64_scene.h"
 #include "sync/sync_tracks.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/scene_harness.h"
 
 // part 17: the dots made from the end image, and the background they lie on.
@@ -140,7 +141,7 @@ TEST(CorvanelC64Scene, DotsComeFromTheBrightPixelsAndShowFromFiveSeconds) {
     // At 4 s the full cloud gives the same picture as a cloud without points.
     show.renderPart(part, musicSeconds + 4.0f, 4.0f);
     const Picture withDots = show.window();
-    static CorvanelC64Scene darkScene;
+    CorvanelC64Scene& darkScene = newSceneKeptForTheRun<CorvanelC64Scene>();
     {
         StandInScene dark(darkScene, imageWithBrightPixels(32, 18, {}));
         EXPECT_TRUE(darkScene.instanceOffsets.empty());
@@ -162,7 +163,7 @@ TEST(CorvanelC64Scene, BrightPixelLandsAtItsOwnPlace) {
     ASSERT_TRUE(show.ready()) << show.error();
     const glm::ivec2 imageSize(16, 9), pixel(12, 1);
     constexpr float distance = 6.0f;
-    static CorvanelC64Scene onePointScene;
+    CorvanelC64Scene& onePointScene = newSceneKeptForTheRun<CorvanelC64Scene>();
     StandInScene onePoint(onePointScene, imageWithBrightPixels(imageSize.x, imageSize.y, {pixel}));
     ASSERT_EQ(onePointScene.instanceOffsets.size(), 1u);
     EXPECT_EQ(onePointScene.instanceOffsets[0], glm::vec3(pixel, 0));

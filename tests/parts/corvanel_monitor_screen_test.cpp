@@ -25,6 +25,7 @@
 #include "scenes/base/mesh_scene_pass.h"
 #include "scenes/corvanel_monitor_screen.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/kept_pictures.h"
 #include "tests/support/marker_program.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/picture.h"
@@ -277,24 +278,6 @@ Picture sceneFrame(SceneHarness& show, const std::string& name) {
 }
 
 void fillWith(GLuint texture, glm::vec4 colour) { glClearTexImage(texture, 0, GL_RGBA, GL_FLOAT, &colour[0]); }
-
-// Puts the textures' pictures back when it goes: the letters are the show's own, and the tests
-// after this one in the process draw with them.
-class KeptPictures {
-public:
-    explicit KeptPictures(const std::vector<GLuint>& textures) {
-        for (GLuint texture : textures) kept_.emplace_back(texture, readTexture(texture));
-    }
-    ~KeptPictures() {
-        for (const auto& [texture, picture] : kept_)
-            glTextureSubImage2D(texture, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_FLOAT, picture.pixels.data());
-    }
-    KeptPictures(const KeptPictures&) = delete;
-    KeptPictures& operator=(const KeptPictures&) = delete;
-
-private:
-    std::vector<std::pair<GLuint, Picture>> kept_;
-};
 }  // namespace
 
 // Each pattern puts its pictures on the monitors it names: the front screens of levels 1 to 7,

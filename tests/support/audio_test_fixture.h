@@ -14,7 +14,7 @@
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Also where a test before this one named a driver that does not exist.
+        // Whatever driver the environment names; the test's end puts the environment back.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');

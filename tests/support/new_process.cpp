@@ -1,12 +1,16 @@
 #include "tests/support/new_process.h"
 
+#include <stb_image.h>
+
 #include <memory>
+#include <random>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "audio/audio_library.h"
 #include "render/asset_textures.h"
+#include "render/demo_helper.h"
 #include "render/model_registry.h"
 #include "render/postprocess/post_process_quad.h"
 #include "render/postprocess/post_processing.h"
@@ -57,10 +61,13 @@ void beginAsNewProcess() {
     loadingStep = maxLoadingSteps = 0;
     mainWindow = nullptr;
     glContext = nullptr;
-    BASS_Free();
+    resetAudioLibrary();
     musicStream = 0;
     songLength = 0.0f;
     syncDevice = nullptr;
     syncActive = false;
     SyncTracks = {};
+    // A new process draws from a sequence of its own, and its decoder does not flip.
+    seedRandomDouble(std::random_device{}());
+    stbi_set_flip_vertically_on_load(false);
 }

@@ -4,6 +4,7 @@
 
 #include "runtime/library_hold.h"
 #include "tests/support/new_process.h"
+#include "tests/support/process_put_back.h"
 
 namespace {
 class EachTestAsInANewProcess : public testing::EmptyTestEventListener {
@@ -16,5 +17,6 @@ class EachTestAsInANewProcess : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new EachTestAsInANewProcess);
+    testing::UnitTest::GetInstance()->listeners().Append(new EachTestLeavesTheProcessAsItFoundIt);
     return RUN_ALL_TESTS();
 }

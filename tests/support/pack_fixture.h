@@ -1,13 +1,13 @@
 #pragma once
-// A private temporary directory (TMPDIR points into it while a test runs) and a small data pack
-// built from tests/data/pack_fixture_manifest.tsv by the real pack builder.
+// A private temporary directory (TMPDIR points into it while a test runs; the test's end puts
+// the environment and working folder back) and a small data pack built from
+// tests/data/pack_fixture_manifest.tsv by the real pack builder.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 
 #include "assets/data_pack.h"
@@ -22,9 +22,7 @@ protected:
         root = pattern;
         tempDir = root / "tmp";
         std::filesystem::create_directory(tempDir);
-        if (const char* saved = std::getenv("TMPDIR")) savedTmpdir = saved;
         ::setenv("TMPDIR", tempDir.c_str(), 1);
-        savedCwd = std::filesystem::current_path();
         useDataPack = true;
 
         Manifest manifest = readManifest(CORVANEL_SOURCE_DIR "/tests/data/pack_fixture_manifest.tsv");
@@ -38,9 +36,6 @@ protected:
     }
 
     void TearDown() override {
-        std::filesystem::current_path(savedCwd);
-        if (savedTmpdir) ::setenv("TMPDIR", savedTmpdir->c_str(), 1);
-        else ::unsetenv("TMPDIR");
         useDataPack = false;
         std::filesystem::remove_all(root);
     }
@@ -62,8 +57,4 @@ protected:
     std::string packFile;
     std::vector<ManifestRow> rows;
     PackLayout layout;
-
-private:
-    std::optional<std::string> savedTmpdir;
-    std::filesystem::path savedCwd;
 };

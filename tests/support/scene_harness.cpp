@@ -66,6 +66,9 @@ SceneHarness& SceneHarness::shared(Start what) {
     if (show->start_) {
         show->start_->restore();
         show->glErrors();
+        // Each test's end puts the environment back (tests/support/process_put_back.h): the
+        // pack's files stay under the show's own folder.
+        ::setenv("TMPDIR", show->privateFolder_.c_str(), 1);
     }
     return *show;
 }

@@ -28,8 +28,9 @@ public:
     enum class Start { show, engine };
 
     // The start this process's tests share: made on first use, then, before each test, set back
-    // to the tracks, scenes, clocks, GL state and targets it left. Another GL context or harness
-    // ends it, and so does a test that leaves too few texture units; the next use starts anew.
+    // to what it left (tests/support/show_start_state.h), its TMPDIR too. Another GL context or
+    // harness ends it, and so does a test that leaves too few texture units; the next use starts
+    // anew.
     static SceneHarness& shared(Start what = Start::show);
 
     // A start for one test alone; it ends the shared one first. Draws from randomDouble follow

@@ -1,9 +1,16 @@
 #include "tests/support/show_start_state.h"
 
+#include <stb_image.h>
+
+#include <memory>
+
+#include "render/asset_textures.h"
 #include "render/demo_helper.h"
+#include "render/model_registry.h"
 #include "render/postprocess/post_process_shaders.h"
 #include "render/render_targets.h"
 #include "render/shader.h"
+#include "runtime/scene_list.h"
 #include "tests/support/run_values.h"
 
 namespace {
@@ -19,6 +26,15 @@ GLint levelValue(GLuint texture, GLenum name) {
     return value;
 }
 
+// The decoder keeps its flip to itself: an image of one column, black above white, tells it.
+bool decoderFlips() {
+    static const unsigned char blackAboveWhite[] = {'P', '5', ' ', '1', ' ', '2', ' ', '2', '5', '5', '\n', 0, 255};
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+        stbi_load_from_memory(blackAboveWhite, sizeof blackAboveWhite, &width, &height, &channels, 1), stbi_image_free);
+    return pixels && pixels.get()[0] == 255;
+}
+
 bool isDepthFormat(GLint format) {
     return format == GL_DEPTH_COMPONENT16 || format == GL_DEPTH_COMPONENT24 || format == GL_DEPTH_COMPONENT32 ||
            format == GL_DEPTH_COMPONENT32F || format == GL_DEPTH_COMPONENT;
@@ -29,7 +45,9 @@ ShowStartState::ShowStartState(unsigned int randomSeed)
     : passThroughAtStart_(passThroughShader->program),
       firstFreeTexture_(nextTextureName()),
       gl_(GlState::current()),
-      randomSeed_(randomSeed) {
+      uniforms_(ProgramUniforms::current()),
+      randomSeed_(randomSeed),
+      decoderFlips_(decoderFlips()) {
     // The pictures frames draw into; parts 15 to 17 show the pre-render target before anything is
     // drawn into it, so the start leaves that one opaque black, the others empty. Frames change
     // the depth copy's format, and unused variants filters.
@@ -42,9 +60,17 @@ ShowStartState::ShowStartState(unsigned int randomSeed)
                             textureValue(texture, GL_TEXTURE_WRAP_T), texture == rtTextures[static_cast<std::size_t>(preRenderTarget)]});
     }
 
-    forEachRunValue([this](auto& live, auto) {
-        restorers_.push_back([&live, start = live] { remake(live, start); });
-    });
+    const auto keep = [this](auto& live) { restorers_.push_back([&live, start = live] { remake(live, start); }); };
+    forEachRunValue([&](auto& live, auto) { keep(live); });
+    keep(demoParts);
+    keep(fbos);
+    keep(rtTextures);
+    keep(assetTextures);
+    // A model reports a missing mesh once a run, and the registry a missing model, by the key it
+    // then holds.
+    keep(modelRegistry);
+    for (auto& [key, model] : modelRegistry)
+        if (model) keep(model->reportedMissingMeshes);
 }
 
 void ShowStartState::restore() {
@@ -60,6 +86,8 @@ void ShowStartState::restore() {
         passThroughAtStart_ = passThroughShader->program;
     }
     seedRandomDouble(randomSeed_);
+    stbi_set_flip_vertically_on_load(decoderFlips_);
+    uniforms_.restore();
     for (const Target& target : targets_) restoreTarget(target);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);

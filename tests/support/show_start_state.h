@@ -1,14 +1,18 @@
 #pragma once
 // What a started show's frames and tests change, kept as its start left it and put back before
 // each test that shares the show: the tracks and render parameters, the clocks, the eighteen
-// scenes' members, the engine's switches, the random sequence, the GL state and the render
-// targets' pictures.
+// scenes' members, the engine's switches, the lists a start fills, the models and what they
+// reported, the random sequence, the image decoder's flip, the GL state, the programs' uniforms
+// and the render targets' pictures. The asset textures' pictures are the test's to put back
+// (tests/support/kept_pictures.h): reading them all back before each test would cost more than
+// most tests.
 #include <GL/glew.h>
 
 #include <functional>
 #include <vector>
 
 #include "tests/support/gl_state.h"
+#include "tests/support/program_uniforms.h"
 
 // The name the next texture made in the current context gets. Names are handed out in rising
 // order and never twice: learning it spends it.
@@ -37,5 +41,7 @@ private:
     GLuint passThroughAtStart_;  // programs are never deleted: a rebuilt one has a new name
     GLuint firstFreeTexture_;
     GlState gl_;
+    ProgramUniforms uniforms_;
     unsigned int randomSeed_;
+    bool decoderFlips_;
 };

@@ -27,6 +27,7 @@
 #include "scenes/unused/sci_fi_buildings_scene.h"
 #include "scenes/unused/storm_raymarch_scene.h"
 #include "scenes/unused/vu_dance_scene.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/scene_fixtures/city2_fixtures.h"
 #include "tests/support/scene_fixtures/city_fixtures.h"
 #include "tests/support/scene_fixtures/dancer_variant_fixtures.h"
@@ -127,17 +128,8 @@ inline std::vector<int> contexts() {
     return numbers;
 }
 
-// Scenes keep their programs for the run, as the show's do: the scenes a test makes live until the
-// process ends, so that the leak checker finds what they made still reachable.
-inline std::vector<std::unique_ptr<BaseDemoScreen>>& keptForTheRun() {
-    static auto* const kept = new std::vector<std::unique_ptr<BaseDemoScreen>>;
-    return *kept;
-}
-// A new scene of that class, kept for the run: a test that sets it up again would otherwise
-// overwrite the programs of an earlier one.
-template <class Scene>
-Scene& newSceneKeptForTheRun() {
-    return static_cast<Scene&>(*keptForTheRun().emplace_back(std::make_unique<Scene>()));
-}
+// The scenes kept for the run (tests/support/kept_scenes.h), named here too.
+using ::keptForTheRun;
+using ::newSceneKeptForTheRun;
 
 }  // namespace unused_scenes

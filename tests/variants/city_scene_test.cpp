@@ -79,12 +79,11 @@ glm::vec3 orbAt(float t) { return buildingPlace + glm::vec3(2.0f * std::sin(t), 
 constexpr float orbInFront = 0.422f;
 constexpr float orbBehind = orbInFront + 3.14159265f;
 
-// An error sequence the driver cannot hold at once: Mesa keeps one error until it is read.
-GLenum nextFakeError() {
-    static const GLenum sequence[] = {GL_INVALID_ENUM, GL_INVALID_OPERATION, 0x1234, GL_NO_ERROR};
-    static std::size_t next = 0;
-    return sequence[next++];
-}
+// An error sequence the driver cannot hold at once: Mesa keeps one error until it is read. The
+// printer takes a plain function, so the place read next lives beside it; a test starts it at 0.
+constexpr GLenum fakeErrors[] = {GL_INVALID_ENUM, GL_INVALID_OPERATION, 0x1234, GL_NO_ERROR};
+std::size_t fakeErrorsRead = 0;
+GLenum nextFakeError() { return fakeErrors[fakeErrorsRead++]; }
 }  // namespace
 
 // Whole keys give the keys; before the first and past the last the ends hold; between the last
@@ -127,6 +126,7 @@ TEST(CityScenePath, FollowsTheKeysAndHoldsItsEnds) {
 // Each pending error gives a line with its name (none for a code GL does not name), the file and
 // the line, in the order they are read; the printer stops at GL_NO_ERROR and returns it.
 TEST(CityScenePath, PrintsEachPendingErrorInOrder) {
+    fakeErrorsRead = 0;
     OutputCapture capture;
     EXPECT_EQ(CityScene::printGlErrors("city.cpp", 12, nextFakeError), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_EQ(capture.out(), "INVALID_ENUM | city.cpp (12)\nINVALID_OPERATION | city.cpp (12)\n | city.cpp (12)\n");

@@ -22,10 +22,6 @@ const char* const screenshots = "dot_matrix_test_scene";
 const std::vector<int> ownTextures{36, 35, 37, 11, 5, 6, 7, 42, 0};
 const glm::vec4 marker(1.0f, 0.0f, 0.5f, 1.0f);
 
-// Like the show's scenes, the scene without files lives in static storage: its programs stay for
-// the run.
-DotMatrixTestScene sceneWithoutFiles;
-
 std::vector<GLuint> programs(const DotMatrixTestScene& s) {
     return {s.rayMarchShader->program,   s.compositeShader->program,    s.dotMatrixShader->program,
             s.dotMatrixPostShader->program, s.crashShader->program,     s.skullShader->program,
@@ -84,6 +80,7 @@ TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
     ScratchWorkingFolder folder(ScratchWorkingFolder::ShaderFiles::absent);
     folder.addBuiltInShaders(builtInShaders);
     OutputCapture capture;
+    DotMatrixTestScene& sceneWithoutFiles = unused_scenes::newSceneKeptForTheRun<DotMatrixTestScene>();
     sceneWithoutFiles.init(0);
     renderUnusedScene(sceneWithoutFiles, 3.0f, 1.0f);
     renderTargetOverride = 18;

@@ -11,6 +11,7 @@
 #include "scenes/unused/noise_particle_scene.h"
 #include "tests/support/gl_pieces.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_fixtures/noise_particle_fixtures.h"
 #include "tests/support/scene_harness.h"
@@ -25,10 +26,6 @@ constexpr double pi = 3.14159265359;
 constexpr int liveParticles = ParticleSystem::maxParticles - 1;
 const glm::vec4 darkGrey(0.1f, 0.1f, 0.1f, 1.0f);
 
-NoiseParticleScene scene;
-NoiseParticleScene sceneWithoutLogo;
-NoiseParticleScene sceneWithoutFiles;
-
 glm::vec3 swayedCamera(float t) {
     return {static_cast<float>(0.5 * std::cos(0.25 * t)), 0.25f, static_cast<float>(4.5 + 0.75 * std::sin(0.5 * pi * t))};
 }
@@ -39,6 +36,7 @@ glm::vec3 swayedCamera(float t) {
 // two triangles, then the window's two; it leaves point sizes to the program, blending off and
 // the window bound.
 TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWindow) {
+    NoiseParticleScene& scene = newSceneKeptForTheRun<NoiseParticleScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
@@ -114,6 +112,8 @@ TEST(NoiseParticleScene, FirstFrameDrawsTheParticlesOverTheFloorAndEndsInTheWind
 // draws. Emptying the pool makes the next frame spawn 5119 again. Without its shader files the
 // scene reports each one and still runs its frame.
 TEST(NoiseParticleScene, SeekBackStepsNegativelyResetSpawnsAfreshAndMissingFilesAreReported) {
+    NoiseParticleScene& sceneWithoutLogo = newSceneKeptForTheRun<NoiseParticleScene>();
+    NoiseParticleScene& sceneWithoutFiles = newSceneKeptForTheRun<NoiseParticleScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;

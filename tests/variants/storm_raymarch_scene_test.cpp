@@ -31,8 +31,6 @@ std::vector<std::string> postProcessingShaders() {
     }
     return paths;
 }
-
-StormRaymarchScene sceneWithoutFiles;
 }  // namespace
 
 // The storm through the scene's camera, with the window's aspect; the lights are the scene's own
@@ -131,6 +129,7 @@ TEST(StormRaymarchScene, HotReloadBuildsTheProgramsAgainAndAMissingFileIsReporte
     ScratchWorkingFolder withoutFiles(ScratchWorkingFolder::ShaderFiles::absent);
     withoutFiles.addBuiltInShaders(builtInShaders);
     OutputCapture capture;
+    StormRaymarchScene& sceneWithoutFiles = unused_scenes::newSceneKeptForTheRun<StormRaymarchScene>();
     sceneWithoutFiles.init(0);
     renderUnusedScene(sceneWithoutFiles, 4.0f);
     EXPECT_NE(capture.err().find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\nFile: "
