@@ -39,8 +39,9 @@ trackReader=$!
 (
   fuzz pack_reader_fuzz 20 -max_len=4096 build-fuzz/seeds/pack
   # The stand-in models; their padding comments past 64 KiB are left off. assimp leaks on files
-  # it refuses, so the leak check would only report the library.
-  ASAN_OPTIONS=detect_leaks=0 fuzz model_import_fuzz 25 -max_len=65536 \
+  # it refuses, so the leak check would only report the library. Each input is imported in a
+  # child process first: a small quarantine keeps the process, and so each fork, small.
+  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=8 fuzz model_import_fuzz 25 -max_len=65536 \
     $(find build/media/source -name '*.fbx' -printf '%h\n' | sort -u)
 ) &
 packAndModels=$!
