@@ -78,10 +78,11 @@ status=0
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c "
   set -e
   ctest --test-dir build --output-on-failure -j $jobs
-  # The rasterizer draws on each test's own thread here: LeakSanitizer's exit-time thread tracer
-  # now and then crashed among its worker threads.
-  LP_NUM_THREADS=0 ASAN_OPTIONS=log_path=$reports/report UBSAN_OPTIONS=log_path=$reports/report \
-    ctest --test-dir build-asan --output-on-failure -j $jobs
+  # intercept_tls_get_addr=0: the sanitizer runtime took a bogus range for a thread's dynamic TLS
+  # now and then, and LeakSanitizer's exit-time tracer crashed reading it. Off, that memory is not
+  # scanned for pointers: it could only add leak reports, never hide one.
+  ASAN_OPTIONS=log_path=$reports/report:intercept_tls_get_addr=0 \
+    UBSAN_OPTIONS=log_path=$reports/report ctest --test-dir build-asan --output-on-failure -j $jobs
 " || status=$?
 for report in "$reports"/report.*; do
   [ -e "$report" ] || continue
