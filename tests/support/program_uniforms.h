@@ -15,8 +15,6 @@ public:
     // Sets each again to the value read, in the programs that still exist.
     void restore() const;
 
-    int count() const { return static_cast<int>(uniforms_.size()); }
-
 private:
     struct Uniform {
         GLuint program;

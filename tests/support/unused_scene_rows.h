@@ -27,7 +27,6 @@
 #include "scenes/unused/sci_fi_buildings_scene.h"
 #include "scenes/unused/storm_raymarch_scene.h"
 #include "scenes/unused/vu_dance_scene.h"
-#include "tests/support/kept_scenes.h"
 #include "tests/support/scene_fixtures/city2_fixtures.h"
 #include "tests/support/scene_fixtures/city_fixtures.h"
 #include "tests/support/scene_fixtures/dancer_variant_fixtures.h"
@@ -127,9 +126,5 @@ inline std::vector<int> contexts() {
         if (std::find(numbers.begin(), numbers.end(), row.context) == numbers.end()) numbers.push_back(row.context);
     return numbers;
 }
-
-// The scenes kept for the run (tests/support/kept_scenes.h), named here too.
-using ::keptForTheRun;
-using ::newSceneKeptForTheRun;
 
 }  // namespace unused_scenes

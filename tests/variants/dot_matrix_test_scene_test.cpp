@@ -9,6 +9,7 @@
 #include "render/postprocess/post_pass.h"
 #include "render/shader.h"
 #include "scenes/unused/dot_matrix_test_scene.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_fixtures/dot_matrix_fixtures.h"
 #include "tests/support/scene_harness.h"
@@ -33,7 +34,7 @@ std::vector<GLuint> programs(const DotMatrixTestScene& s) {
 // through the final output to the window; at 18 it lands in target 18 and the window keeps what
 // it had. Without its two files the scene reports them and still draws its frame.
 TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
-    DotMatrixTestScene& scene = unused_scenes::newSceneKeptForTheRun<DotMatrixTestScene>();
+    DotMatrixTestScene& scene = newSceneKeptForTheRun<DotMatrixTestScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
@@ -80,7 +81,7 @@ TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
     ScratchWorkingFolder folder(ScratchWorkingFolder::ShaderFiles::absent);
     folder.addBuiltInShaders(builtInShaders);
     OutputCapture capture;
-    DotMatrixTestScene& sceneWithoutFiles = unused_scenes::newSceneKeptForTheRun<DotMatrixTestScene>();
+    DotMatrixTestScene& sceneWithoutFiles = newSceneKeptForTheRun<DotMatrixTestScene>();
     sceneWithoutFiles.init(0);
     renderUnusedScene(sceneWithoutFiles, 3.0f, 1.0f);
     renderTargetOverride = 18;
@@ -103,7 +104,7 @@ TEST(DotMatrixTestScene, DrawsToTheWindowOrToTheOverrideTarget) {
 // the scene's default camera and light members; light 4 always comes from the scene. The two
 // images that the scene's own list leaves out are bound before they are sampled.
 TEST(DotMatrixTestScene, CameraAndLightsFollowTheTracksOnlyWhileTheSyncRuns) {
-    DotMatrixTestScene& scene = unused_scenes::newSceneKeptForTheRun<DotMatrixTestScene>();
+    DotMatrixTestScene& scene = newSceneKeptForTheRun<DotMatrixTestScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     initFromScratchFolder(scene, builtInShaders);

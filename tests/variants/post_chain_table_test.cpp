@@ -16,6 +16,7 @@
 
 #include "render/render_targets.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/post_step_recording.h"
 #include "tests/support/scene_harness.h"
@@ -109,7 +110,7 @@ TEST_P(VariantPostChains, EveryVariantRunsItsChainWithItsGatesOnAndOff) {
         ScratchWorkingFolder scratch;
         scratch.addBuiltInShaders(row.builtInShaders);
         if (row.writeFixtures) row.writeFixtures(scratch);
-        BaseDemoScreen& scene = *unused_scenes::keptForTheRun().emplace_back(row.make());
+        BaseDemoScreen& scene = *keptForTheRun().emplace_back(row.make());
         {
             OutputCapture capture;
             scene.init(0);

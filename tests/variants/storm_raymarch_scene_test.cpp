@@ -9,6 +9,7 @@
 #include "render/postprocess/post_processing.h"
 #include "render/shader.h"
 #include "scenes/unused/storm_raymarch_scene.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_fixtures/storm_fixtures.h"
 #include "tests/support/scene_harness.h"
@@ -37,7 +38,7 @@ std::vector<std::string> postProcessingShaders() {
 // whatever the light tracks say; the colour offsets tint the clouds; index 79 binds nothing and
 // leaves the bloom without lens dirt, reported once.
 TEST(StormRaymarchScene, DrawsTheStormWithTheWindowsAspectAndItsOwnLights) {
-    StormRaymarchScene& scene = unused_scenes::newSceneKeptForTheRun<StormRaymarchScene>();
+    StormRaymarchScene& scene = newSceneKeptForTheRun<StormRaymarchScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     EXPECT_EQ(initFromScratchFolder(scene, builtInShaders), "");
@@ -100,7 +101,7 @@ TEST(StormRaymarchScene, DrawsTheStormWithTheWindowsAspectAndItsOwnLights) {
 // The hot reload reports itself once and builds both programs again, which draw as before; without
 // its fragment file the storm program fails with the shader's report and the frame still draws.
 TEST(StormRaymarchScene, HotReloadBuildsTheProgramsAgainAndAMissingFileIsReported) {
-    StormRaymarchScene& scene = unused_scenes::newSceneKeptForTheRun<StormRaymarchScene>();
+    StormRaymarchScene& scene = newSceneKeptForTheRun<StormRaymarchScene>();
     SceneHarness& show = SceneHarness::shared(SceneHarness::Start::engine);
     ASSERT_TRUE(show.ready()) << show.error();
     ScratchWorkingFolder folder;
@@ -129,7 +130,7 @@ TEST(StormRaymarchScene, HotReloadBuildsTheProgramsAgainAndAMissingFileIsReporte
     ScratchWorkingFolder withoutFiles(ScratchWorkingFolder::ShaderFiles::absent);
     withoutFiles.addBuiltInShaders(builtInShaders);
     OutputCapture capture;
-    StormRaymarchScene& sceneWithoutFiles = unused_scenes::newSceneKeptForTheRun<StormRaymarchScene>();
+    StormRaymarchScene& sceneWithoutFiles = newSceneKeptForTheRun<StormRaymarchScene>();
     sceneWithoutFiles.init(0);
     renderUnusedScene(sceneWithoutFiles, 4.0f);
     EXPECT_NE(capture.err().find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\nFile: "

@@ -8,6 +8,7 @@
 
 #include "render/render_targets.h"
 #include "render/texture_units.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/scene_harness.h"
 #include "tests/support/show_start_state.h"
@@ -36,7 +37,7 @@ TEST_P(UnusedScenes, EveryClassDrawsItsFramesWithAndWithoutItsFiles) {
                                                    : ScratchWorkingFolder::ShaderFiles::absent);
             scratch.addBuiltInShaders(row.builtInShaders);
             if (withFiles && row.writeFixtures) row.writeFixtures(scratch);
-            BaseDemoScreen* const scene = unused_scenes::keptForTheRun().emplace_back(row.make()).get();
+            BaseDemoScreen* const scene = keptForTheRun().emplace_back(row.make()).get();
             renderTargetOverride = row.target;
             const Picture before = row.target ? show.target(row.target) : Picture{};
             {

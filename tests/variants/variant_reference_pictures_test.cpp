@@ -8,6 +8,7 @@
 #include "render/render_targets.h"
 #include "render/texture_units.h"
 #include "sync/sync_tracks.h"
+#include "tests/support/kept_scenes.h"
 #include "tests/support/output_capture.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/scene_harness.h"
@@ -38,7 +39,7 @@ TEST_P(VariantReferencePictures, FramesOverItsFilesLookAsKept) {
     ScratchWorkingFolder scratch;
     scratch.addBuiltInShaders(row.builtInShaders);
     if (row.writeFixtures) row.writeFixtures(scratch);
-    BaseDemoScreen* const scene = unused_scenes::keptForTheRun().emplace_back(row.make()).get();
+    BaseDemoScreen* const scene = keptForTheRun().emplace_back(row.make()).get();
     const WindowAtRenderSize atRenderSize;
     SyncValues.global_fov = trackFieldOfView;
     renderTargetOverride = row.target;
