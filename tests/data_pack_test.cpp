@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -42,26 +44,75 @@ std::string snappyBlock(const std::string& contents) {
     return block;
 }
 
-// Runs body on a thread of its own on which every look at a path that does not follow a last
-// symbolic link (lstat) fails with that error; false when the kernel refused the filter. The
-// filter ends with the thread.
-bool whileLookupsFail(int error, const std::function<void()>& body) {
-    bool filtered = false;
+// A system call that a thread's filter makes fail: every call of that number or, with an argument
+// index, only those whose argument there (its low 32 bits) has that value.
+struct FailingCall {
+    long number;
+    int argument = -1;
+    unsigned value = 0;
+};
+
+// How lstat reaches the kernel: newfstatat without following a last symbolic link, or, with older
+// C libraries, a call of its own.
+std::vector<FailingCall> lookupCalls() {
+    std::vector<FailingCall> calls;
+#ifdef __NR_newfstatat
+    calls.push_back({__NR_newfstatat, 3, AT_SYMLINK_NOFOLLOW});
+#endif
+#ifdef __NR_lstat
+    calls.push_back({__NR_lstat});
+#endif
+    return calls;
+}
+
+// How mkdir reaches the kernel.
+std::vector<FailingCall> folderMakingCalls() {
+    std::vector<FailingCall> calls{{__NR_mkdirat}};
+#ifdef __NR_mkdir
+    calls.push_back({__NR_mkdir});
+#endif
+    return calls;
+}
+
+// Runs body on a thread of its own on which the calls fail with the error; the filter ends with
+// the thread. Returns why body did not run, nothing when it ran: the kernel refused the filter, or
+// the probe, a call that must then fail with the error, did not (the C library reached the kernel
+// by a call the filter does not name).
+std::string whileCallsFail(const std::vector<FailingCall>& calls, int error, const std::function<int()>& probe,
+                           const std::function<void()>& body) {
+    std::vector<sock_filter> program;
+    for (const FailingCall& call : calls) {
+        const bool byArgument = call.argument >= 0;
+        // Past the failing return, or past the argument's test too when the number differs.
+        const unsigned char otherCall = byArgument ? 3 : 1;
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call.number), 0, otherCall));
+        if (byArgument) {
+            const std::size_t argument = offsetof(seccomp_data, args) + sizeof(__u64) * static_cast<unsigned>(call.argument);
+            program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<unsigned>(argument)));
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call.value, 0, 1));
+        }
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    std::string skipped;
     std::thread([&] {
-        sock_filter failLookups[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_newfstatat, 0, 3),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[3])),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AT_SYMLINK_NOFOLLOW, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog program{static_cast<unsigned short>(std::size(failLookups)), failLookups};
-        filtered = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-                   ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-        if (filtered) body();
+        const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+            skipped = "this kernel lets no thread filter its own system calls";
+            return;
+        }
+        const bool failed = probe() == -1;
+        const int reason = errno;
+        if (!failed || reason != error) {
+            skipped = std::string("the filtered calls are not the ones this C library makes: the probe ") +
+                      (failed ? std::string("failed with \"") + std::strerror(reason) + "\"" : "succeeded") +
+                      ", not with \"" + std::strerror(error) + "\"";
+            return;
+        }
+        body();
     }).join();
-    return filtered;
+    return skipped;
 }
 }  // namespace
 
@@ -428,10 +479,9 @@ TEST_F(DataPackTest, AFolderNameTooLongIsReportedWithTheReason) {
     EXPECT_EQ(capture.out(), "Could not create " + pack.demoTempPath + ": File name too long\n");
 }
 
-// Mended fault: a folder that could not be made was reported by the look at it afterwards, "No
-// such file or directory", in place of the reason the making failed. Nobody can make a folder
-// under a plain file, whoever runs the test and however the machine mounts its disks.
-TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
+// Nobody can make a folder under a plain file, whoever runs the test and however the machine mounts
+// its disks.
+TEST_F(DataPackTest, AFolderUnderAPlainFileIsReportedAsNotADirectory) {
     writeAll(tempDir / "plain", "not a folder");
     DataPack pack;
     pack.tempFolderName = "plain/korrel";
@@ -440,18 +490,41 @@ TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
     EXPECT_EQ(capture.out(), "Could not create " + (tempDir / "plain" / "korrel").string() + ": Not a directory\n");
 }
 
+// Mended fault: a folder that could not be made was reported with the reason the look at it
+// afterwards failed, "No such file or directory", in place of the reason the making failed. The
+// making fails here as on a read-only disk, a reason the look does not share.
+TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
+    DataPack pack;
+    bool made = true;
+    std::string out;
+    const std::string probe = (root / "probe").string();
+    const std::string skipped = whileCallsFail(
+        folderMakingCalls(), EROFS, [&] { return ::mkdir(probe.c_str(), 0700); },
+        [&] {
+            OutputCapture capture;
+            made = pack.createTempDirs();
+            out = capture.out();
+        });
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+    EXPECT_FALSE(made);
+    EXPECT_EQ(out, "Could not create " + extractionFolder() + ": Read-only file system\n");
+    EXPECT_FALSE(fs::exists(extractionFolder()));
+}
+
 // A folder made, or there already, that cannot then be looked at (another process took it away
 // or locked it in between) is reported with the look's own reason.
 TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
     DataPack pack;
     bool made = true;
     std::string out;
-    const bool filtered = whileLookupsFail(EACCES, [&] {
-        OutputCapture capture;
-        made = pack.createTempDirs();
-        out = capture.out();
-    });
-    if (!filtered) GTEST_SKIP() << "this kernel lets no thread filter its own system calls";
+    const std::string skipped = whileCallsFail(
+        lookupCalls(), EACCES, [&] { struct stat status; return ::lstat(tempDir.c_str(), &status); },
+        [&] {
+            OutputCapture capture;
+            made = pack.createTempDirs();
+            out = capture.out();
+        });
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
     EXPECT_FALSE(made);
     EXPECT_EQ(out, "Cannot access " + extractionFolder() + ": Permission denied\n");
     EXPECT_TRUE(fs::is_directory(extractionFolder()));
