@@ -6,6 +6,20 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 jobs=$(nproc)
+# Nothing the caller left exported narrows or changes the run: no GoogleTest filter, repeat,
+# shard or flag file, no other model format to fuzz, no weaker sanitizer options.
+unset $(compgen -e | grep '^GTEST_') MODEL_IMPORT_HINT ASAN_OPTIONS UBSAN_OPTIONS
+
+# Each shard runs its tests in an order shuffled by a seed of this commit's own (gtest takes 1 to
+# 99999): every commit tries another order, and the same commit that order again. A source
+# archive has no commit: its runs take the fixed seed 1.
+# (The checkout may belong to another user, as in a container.)
+if commit=$(git -c safe.directory="$PWD" rev-parse --short=7 HEAD 2>/dev/null); then
+  seed=$(( 0x$commit % 99999 + 1 ))
+else
+  seed=1
+  echo "No git commit here: the tests run in the order of the fixed seed 1."
+fi
 # As many tests at once as there are cores, each drawing on one rasterizer thread.
 export LP_NUM_THREADS=1
 export SDL_AUDIODRIVER=dummy
@@ -55,15 +69,15 @@ for job in $trackReader $packAndModels; do
   exit 1
 done
 
-# Each shard runs its tests in an order shuffled by a seed of this commit's own (gtest takes 1 to
-# 99999): every commit tries another order, and the same commit that order again.
-# (The checkout may belong to another user, as in a container.)
-seed=$(( 0x$(git -c safe.directory="$PWD" rev-parse --short=7 HEAD) % 99999 + 1 ))
 export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
 cat <<MESSAGE
-Tests run shuffled with seed $seed. To run a shard's tests in the same order again, from build/ or
-build-asan/, with N and I from the shard's first line "Note: This is test shard I+1 of N.":
+Tests run shuffled with seed $seed. To run a shard's tests in the same order again, with N and I
+from the shard's first line "Note: This is test shard I+1 of N.", from build/:
   GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed GTEST_TOTAL_SHARDS=N GTEST_SHARD_INDEX=I \\
+    LP_NUM_THREADS=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" tests/<binary>
+and from build-asan/ with the sanitizers' options in front:
+  ASAN_OPTIONS=intercept_tls_get_addr=0 LSAN_OPTIONS=suppressions=../tests/lsan.supp \\
+    GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed GTEST_TOTAL_SHARDS=N GTEST_SHARD_INDEX=I \\
     LP_NUM_THREADS=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" tests/<binary>
 MESSAGE
 
@@ -77,12 +91,13 @@ status=0
 # still setting up then: a test's context would not start.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c "
   set -e
-  ctest --test-dir build --output-on-failure -j $jobs
+  ctest --test-dir build --output-on-failure --no-tests=error -j $jobs
   # intercept_tls_get_addr=0: the sanitizer runtime took a bogus range for a thread's dynamic TLS
   # now and then, and LeakSanitizer's exit-time tracer crashed reading it. Off, that memory is not
   # scanned for pointers: it could only add leak reports, never hide one.
   ASAN_OPTIONS=log_path=$reports/report:intercept_tls_get_addr=0 \
-    UBSAN_OPTIONS=log_path=$reports/report ctest --test-dir build-asan --output-on-failure -j $jobs
+    UBSAN_OPTIONS=log_path=$reports/report ctest --test-dir build-asan --output-on-failure --no-tests=error \
+    -j $jobs
 " || status=$?
 for report in "$reports"/report.*; do
   [ -e "$report" ] || continue

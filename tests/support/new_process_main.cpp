@@ -5,6 +5,7 @@
 #include "runtime/library_hold.h"
 #include "tests/support/new_process.h"
 #include "tests/support/process_put_back.h"
+#include "tests/support/run_tests.h"
 
 namespace {
 class EachTestAsInANewProcess : public testing::EmptyTestEventListener {
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new EachTestAsInANewProcess);
     testing::UnitTest::GetInstance()->listeners().Append(new EachTestLeavesTheProcessAsItFoundIt);
-    return RUN_ALL_TESTS();
+    return runTestsFailingWhenNoneRan();
 }
