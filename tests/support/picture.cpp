@@ -1,8 +1,11 @@
 #include "tests/support/picture.h"
 
+#include <stb_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -58,6 +61,20 @@ Picture readTexture(GLuint texture) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTextureImage(texture, 0, GL_RGBA, GL_FLOAT, static_cast<GLsizei>(picture.pixels.size() * sizeof(glm::vec4)),
                       picture.pixels.data());
+    return picture;
+}
+
+Picture readPng(const std::string& path) {
+    // Every decode sets the flip it needs.
+    stbi_set_flip_vertically_on_load(true);
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> rgb(stbi_load(path.c_str(), &width, &height, &channels, 3),
+                                                              stbi_image_free);
+    if (!rgb) return {};
+    Picture picture{width, height, {}};
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (const unsigned char* p = rgb.get(); p != rgb.get() + 3 * width * height; p += 3)
+        picture.pixels.push_back(glm::vec4(p[0], p[1], p[2], 255.0f) / 255.0f);
     return picture;
 }
 

@@ -31,6 +31,8 @@ int blocksUnlike(const Picture& a, const Picture& b, int columns = 16, int rows 
 
 GLint textureSize(GLuint texture, GLenum which);
 Picture readTexture(GLuint texture);
+// An image file, bottom row first as GL reads pictures back; empty when it cannot be read.
+Picture readPng(const std::string& path);
 // The default framebuffer's back buffer.
 Picture readWindow(int width, int height);
 

@@ -1,12 +1,10 @@
 #include "tests/support/reference_picture.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include <glm/common.hpp>
 
@@ -61,21 +59,6 @@ Picture asStored(const Picture& picture) {
     return stored;
 }
 
-// The reference PNG as a picture; empty when it cannot be read.
-Picture readReference(const std::filesystem::path& path) {
-    // Bottom row first, as the picture holds it; every decode sets the flip it needs.
-    stbi_set_flip_vertically_on_load(true);
-    int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<unsigned char, void (*)(void*)> rgb(stbi_load(path.c_str(), &width, &height, &channels, 3),
-                                                              stbi_image_free);
-    if (!rgb) return {};
-    Picture picture{width, height, {}};
-    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (const unsigned char* p = rgb.get(); p != rgb.get() + 3 * width * height; p += 3)
-        picture.pixels.push_back(glm::vec4(p[0], p[1], p[2], 255.0f) / 255.0f);
-    return picture;
-}
-
 // The reference, the picture and their difference, side by side.
 Picture sideBySide(const Picture& picture, const Picture& reference) {
     const int width = picture.width, height = picture.height;
@@ -116,15 +99,26 @@ Picture boxDownscale(const Picture& picture, int factor) {
 
 void expectLikeReference(const Picture& picture, const std::string& name) {
     const Picture drawn = asStored(boxDownscale(picture, downscaleFactor));
+    if (drawn.pixels.empty()) {
+        ADD_FAILURE() << "the picture for " << name << " is " << picture.width << " x " << picture.height
+                      << ": no whole " << downscaleFactor << " x " << downscaleFactor << " box to compare";
+        return;
+    }
     const std::string drawnPath = (screenshots / "drawn" / (name + ".png")).string();
     EXPECT_TRUE(writePng(drawn, drawnPath)) << "cannot write " << drawnPath;
     EXPECT_GT(drawn.pixelsUnlike(drawn.pixels.front(), 0.5f / 255.0f), 0)
         << drawnPath << " is one flat colour: a reference of it would hold nothing of what was drawn";
     const std::filesystem::path referencePath = references / (name + ".png");
-    const Picture reference = readReference(referencePath);
-    if (reference.width != drawn.width || reference.height != drawn.height) {
-        ADD_FAILURE() << "no reference of " << drawn.width << " x " << drawn.height << " at " << referencePath
+    const Picture reference = readPng(referencePath.string());
+    if (reference.pixels.empty()) {
+        ADD_FAILURE() << "no reference at " << referencePath
                       << ": draw the references with tools/redraw-references.sh and look at them";
+        return;
+    }
+    if (reference.width != drawn.width || reference.height != drawn.height) {
+        ADD_FAILURE() << "the reference at " << referencePath << " is " << reference.width << " x "
+                      << reference.height << ", the picture " << drawn.width << " x " << drawn.height << " (" << drawnPath
+                      << "): if the new size is meant, draw the references with tools/redraw-references.sh";
         return;
     }
     const Difference difference = differenceOf(drawn, reference);
