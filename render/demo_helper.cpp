@@ -6,16 +6,6 @@
 namespace {
 DemoHelper* instance = nullptr;
 
-// std::random_device may throw where the system has no entropy source: the clock seeds instead.
-unsigned int systemSeed() {
-    try {
-        std::random_device device;
-        return device();
-    } catch (const std::exception&) {
-        return static_cast<unsigned int>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    }
-}
-
 // One generator for the whole run, seeded once: seeding a fresh one per draw cost more than the
 // blink grid's whole frame budget.
 std::mt19937& randomEngine() {
@@ -27,6 +17,16 @@ std::mt19937& randomEngine() {
 DemoHelper* helperInstance() {
     if (!instance) instance = new DemoHelper();
     return instance;
+}
+
+// std::random_device may throw where the system has no entropy source: the clock seeds instead.
+unsigned int systemSeed() {
+    try {
+        std::random_device device;
+        return device();
+    } catch (const std::exception&) {
+        return static_cast<unsigned int>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    }
 }
 
 double randomDouble(double lo, double hi) {

@@ -12,6 +12,9 @@ DemoHelper* helperInstance();
 double randomDouble(double lo, double hi);
 // Tests and the screenshot tools fix the sequence with this; the show never calls it.
 void seedRandomDouble(unsigned int seed);
+// A seed from the system's random source, or from the clock where the system has none: what the
+// run's generator starts from.
+unsigned int systemSeed();
 
 // Ends every frame; intentionally does nothing.
 void frameEndHook();

@@ -3,7 +3,6 @@
 #include <stb_image.h>
 
 #include <memory>
-#include <random>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -68,6 +67,6 @@ void beginAsNewProcess() {
     syncActive = false;
     SyncTracks = {};
     // A new process draws from a sequence of its own, and its decoder does not flip.
-    seedRandomDouble(std::random_device{}());
+    seedRandomDouble(systemSeed());
     stbi_set_flip_vertically_on_load(false);
 }
