@@ -6,15 +6,25 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sync/sync_tracks.h"
+#include "sync/track_keys.h"
 #include "tests/support/reference_picture.h"
 #include "tests/support/scene_harness.h"
+#include "tools/tracks/standin_tracks.h"
 
 namespace {
 constexpr int momentCount = 3;
 constexpr double fractions[momentCount] = {0.1, 0.5, 0.9};
 constexpr int partCount = 18;
+
+// The full-length stand-in show's value of the track at that part time.
+float fullLengthValue(const std::string& track, int part, float partSeconds) {
+    const std::vector<PartRows> rows = layOutFullLength(standinShow());
+    const double row = rows[static_cast<std::size_t>(part)].first + partSeconds * rowsPerSecond;
+    return static_cast<float>(trackValueAt(standinKeys(track, standinShow(), rows), row));
+}
 
 // The stand-in show gives these parts less than a second, too little to reach what their programs
 // time: their moments are part times, under the stand-in tracks of the part's middle changed by
@@ -27,8 +37,8 @@ struct ChosenPartTimes {
 const ChosenPartTimes chosenPartTimes[] = {
     // The turning cube, the four spheres and the metaballs; the test picture alone until 1.41 s.
     // The spheres stand 8 - pl2_pos_x from the centre: at the middle's 3 beyond the picture's
-    // edges, at 5.8 (the full-length show's value at 8 s) inside them.
-    {6, {3.0f, 8.0f, 12.0f}, [] { SyncValues.pl2_pos_x = 5.8f; }},
+    // edges, at the full-length show's value at 8 s (about 5.8) inside them.
+    {6, {3.0f, 8.0f, 12.0f}, [] { SyncValues.pl2_pos_x = fullLengthValue("light:pl2_pos_x", 6, 8.0f); }},
     // The digits, the screen switching off and the dots; plain blue until then.
     {17, {3.0f, 7.4f, 10.0f}, [] {}},
 };
