@@ -165,6 +165,7 @@ TEST_F(FullLengthTracks, EveryPartPlaysThePhasesItsProgramsTime) {
     for (double row = 0; row < songSeconds * rowsPerSecond; row += 0.25) {
         readSyncTracks(row);
         part = activePartFrom(SyncValues);
+        ASSERT_TRUE(part >= 0 && part < partCount) << "part " << part << " at row " << row;
         const float time = partTimeFrom(SyncValues);
         longest[static_cast<std::size_t>(part)] = std::max(longest[static_cast<std::size_t>(part)], time);
         mirrorPreRenders |= part == 12 && SyncValues.crossfade > 0 && time > 5.0f;
