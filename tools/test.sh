@@ -28,10 +28,6 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export MESA_SHADER_CACHE_DIR=$PWD/build/mesa-shader-cache
 
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# At -O1, as the sanitizers advise: every check and a report's frames kept, the tests faster than
-# unoptimised.
-bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
-  -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
 
 # The readers of outside files under libFuzzer for a bounded time each, seeded with the stand-in
 # files the build made: fuzz TARGET SECONDS [libFuzzer flags and seed folders].
@@ -59,15 +55,24 @@ trackReader=$!
     $(find build/media/source -name '*.fbx' -printf '%h\n' | sort -u)
 ) &
 packAndModels=$!
-# A job that fails stops the other one: no fuzzer outlives the script.
-for job in $trackReader $packAndModels; do
-  wait "$job" && continue
-  for other in $trackReader $packAndModels; do
-    pkill -P "$other" || true
-    kill "$other" 2>/dev/null || true
+# No fuzzer outlives the script, whatever ends it: a job that fails stops the other one.
+stopFuzzing() {
+  for job in $trackReader $packAndModels; do
+    pkill -P "$job" || true
+    kill "$job" 2>/dev/null || true
   done
-  exit 1
+}
+trap stopFuzzing EXIT
+
+# Meanwhile the sanitizer tree builds on the cores the fuzzers leave: below their priority, so they
+# fuzz as much on two cores as on eight. At -O1, as the sanitizers advise: every check and a
+# report's frames kept, the tests faster than unoptimised.
+nice -n 19 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+  -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
+for job in $trackReader $packAndModels; do
+  wait "$job" || exit 1
 done
+trap - EXIT
 
 export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
 cat <<MESSAGE
