@@ -50,8 +50,9 @@ trackReader=$!
   fuzz pack_reader_fuzz 20 -max_len=4096 build-fuzz/seeds/pack
   # The stand-in models; their padding comments past 64 KiB are left off. assimp leaks on files
   # it refuses, so the leak check would only report the library. Each input is imported in a
-  # child process first: a small quarantine keeps the process, and so each fork, small.
-  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=8 fuzz model_import_fuzz 25 -max_len=65536 \
+  # child process first: a small quarantine keeps the process, and so each fork, small. Beside
+  # the build its forks are slow: 60 s import about as many inputs as 25 s alone.
+  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=8 fuzz model_import_fuzz 60 -max_len=65536 \
     $(find build/media/source -name '*.fbx' -printf '%h\n' | sort -u)
 ) &
 packAndModels=$!
@@ -64,8 +65,8 @@ stopFuzzing() {
 }
 trap stopFuzzing EXIT
 
-# Meanwhile the sanitizer tree builds on the cores the fuzzers leave: below their priority, so they
-# fuzz as much on two cores as on eight. At -O1, as the sanitizers advise: every check and a
+# Meanwhile the sanitizer tree builds on the cores the fuzzers leave, below their priority, so that
+# they keep a core each on two cores too. At -O1, as the sanitizers advise: every check and a
 # report's frames kept, the tests faster than unoptimised.
 nice -n 19 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
   -DCORVANEL_SANITIZE=ON -DCORVANEL_BENCHMARKS=OFF
