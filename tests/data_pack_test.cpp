@@ -114,6 +114,23 @@ std::string whileCallsFail(const std::vector<FailingCall>& calls, int error, con
     }).join();
     return skipped;
 }
+// What createTempDirs did on a thread where the calls fail: whether it made the folders and what it
+// printed, or why it did not run.
+struct FilteredMaking {
+    std::string skipped;
+    bool made = true;
+    std::string out;
+};
+FilteredMaking createTempDirsWhileCallsFail(const std::vector<FailingCall>& calls, int error,
+                                            const std::function<int()>& probe) {
+    FilteredMaking making;
+    making.skipped = whileCallsFail(calls, error, probe, [&] {
+        OutputCapture capture;
+        making.made = DataPack().createTempDirs();
+        making.out = capture.out();
+    });
+    return making;
+}
 }  // namespace
 
 using DataPackTest = PackFixture;
@@ -494,39 +511,25 @@ TEST_F(DataPackTest, AFolderUnderAPlainFileIsReportedAsNotADirectory) {
 // afterwards failed, "No such file or directory", in place of the reason the making failed. The
 // making fails here as on a read-only disk, a reason the look does not share.
 TEST_F(DataPackTest, AFolderThatCannotBeMadeIsReportedWithTheReasonItCannot) {
-    DataPack pack;
-    bool made = true;
-    std::string out;
     const std::string probe = (root / "probe").string();
-    const std::string skipped = whileCallsFail(
-        folderMakingCalls(), EROFS, [&] { return ::mkdir(probe.c_str(), 0700); },
-        [&] {
-            OutputCapture capture;
-            made = pack.createTempDirs();
-            out = capture.out();
-        });
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
-    EXPECT_FALSE(made);
-    EXPECT_EQ(out, "Could not create " + extractionFolder() + ": Read-only file system\n");
+    const FilteredMaking making =
+        createTempDirsWhileCallsFail(folderMakingCalls(), EROFS, [&] { return ::mkdir(probe.c_str(), 0700); });
+    if (!making.skipped.empty()) GTEST_SKIP() << making.skipped;
+    EXPECT_FALSE(making.made);
+    EXPECT_EQ(making.out, "Could not create " + extractionFolder() + ": Read-only file system\n");
     EXPECT_FALSE(fs::exists(extractionFolder()));
 }
 
 // A folder made, or there already, that cannot then be looked at (another process took it away
 // or locked it in between) is reported with the look's own reason.
 TEST_F(DataPackTest, AFolderThatCannotBeLookedAtIsReportedWithTheReason) {
-    DataPack pack;
-    bool made = true;
-    std::string out;
-    const std::string skipped = whileCallsFail(
-        lookupCalls(), EACCES, [&] { struct stat status; return ::lstat(tempDir.c_str(), &status); },
-        [&] {
-            OutputCapture capture;
-            made = pack.createTempDirs();
-            out = capture.out();
-        });
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
-    EXPECT_FALSE(made);
-    EXPECT_EQ(out, "Cannot access " + extractionFolder() + ": Permission denied\n");
+    const FilteredMaking making = createTempDirsWhileCallsFail(lookupCalls(), EACCES, [&] {
+        struct stat status;
+        return ::lstat(tempDir.c_str(), &status);
+    });
+    if (!making.skipped.empty()) GTEST_SKIP() << making.skipped;
+    EXPECT_FALSE(making.made);
+    EXPECT_EQ(making.out, "Cannot access " + extractionFolder() + ": Permission denied\n");
     EXPECT_TRUE(fs::is_directory(extractionFolder()));
 }
 
