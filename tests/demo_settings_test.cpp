@@ -6,6 +6,7 @@
 
 #include "runtime/demo_settings.h"
 #include "render/render_params.h"
+#include "tests/support/command_line.h"
 #include "tests/support/output_capture.h"
 
 namespace {
@@ -26,13 +27,10 @@ TEST(ParseArguments, SettlesModeAndWindow) {
         {{"mode=medium", "mode=bogus"}, false, 1},
     };
     for (const ArgumentCase& c : cases) {
-        std::vector<std::string> storage{"corvanel"};
-        storage.insert(storage.end(), c.arguments.begin(), c.arguments.end());
-        std::vector<char*> argv;
-        for (std::string& s : storage) argv.push_back(s.data());
+        CommandLine line(c.arguments);
         // The mode was something else before: the default must come from the parser itself.
         DemoSettings settings{false, 1};
-        parseArguments(static_cast<int>(argv.size()), argv.data(), &settings);
+        parseArguments(line.argc(), line.argv(), &settings);
         std::string label = testing::PrintToString(c.arguments);
         EXPECT_EQ(settings.windowed, c.windowed) << label;
         EXPECT_EQ(settings.mode, c.mode) << label;

@@ -8,6 +8,7 @@
 #include "runtime/demo_settings.h"
 #include "runtime/demo_startup.h"
 #include "runtime/window.h"
+#include "tests/support/command_line.h"
 #include "tests/support/output_capture.h"
 
 TEST(InitWindow, OpensTheWindowEachModeAsks) {
@@ -23,13 +24,10 @@ TEST(InitWindow, OpensTheWindowEachModeAsks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
-        std::vector<std::string> storage{"corvanel"};
-        storage.insert(storage.end(), c.arguments.begin(), c.arguments.end());
-        std::vector<char*> argv;
-        for (std::string& s : storage) argv.push_back(s.data());
+        CommandLine line(c.arguments);
         demoSettings = DemoSettings{};
         OutputCapture capture;
-        settleSettings(static_cast<int>(argv.size()), argv.data());
+        settleSettings(line.argc(), line.argv());
         ASSERT_TRUE(initWindow()) << capture.err();
         SDL_DisplayMode desktop{};
         SDL_GetCurrentDisplayMode(0, &desktop);
